@@ -10,6 +10,14 @@ GROUND = (29, 31, 37)
 WHITE = (255, 255, 255)
 LAMP = (190, 220, 255)  # every light in the hall that belongs to no side
 
+# The interface
+NIGHT = (7, 10, 20)
+GLASS = (20, 28, 46)
+STEEL = (112, 132, 168)
+GREEN = (52, 232, 128)
+RED = (255, 66, 88)
+GOLD = (255, 196, 44)
+
 
 def linear(colour):
     """An 8-bit sRGB colour as linear light, 0 to 1."""

@@ -1,0 +1,1 @@
+"""Flat work drawn with Cairo: the canvas, its shapes and the interface's pictures."""
