@@ -2,6 +2,8 @@
 
 #include "engine/Sprite.h"
 
+#include <array>
+
 namespace quib {
 
 /// An image button, anchored at its centre. It is pressed through the `Menu` that is its parent.
@@ -16,6 +18,8 @@ public:
 
     Sprite& normalPicture() const { return *m_normal; }
     Sprite& pressedPicture() const { return *m_pressed; }
+    /// Both, for content that each of them must carry.
+    std::array<Sprite*, 2> pictures() const { return {m_normal, m_pressed}; }
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }

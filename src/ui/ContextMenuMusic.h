@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Menu.h"
+
+#include <array>
+
+namespace quib {
+
+/// The music switch: an equaliser whose bars dance while the music plays.
+class ContextMenuMusic final : public Menu {
+public:
+    ContextMenuMusic();
+
+    /// Applies the stored switch to the music and the bars. This is what first starts the music.
+    void onEnterAlt();
+    void setMenuEnabled(bool enabled) { setVisible(enabled); }
+
+private:
+    struct Bar {
+        std::vector<std::array<Sprite*, 2>> segments; ///< From the bottom; one on each picture.
+        int level = 0;
+
+        void setLevel(int newLevel);
+    };
+
+    void musicOnOffCallback();
+    void startDancing();
+    void startSinking(float delay);
+    void sink();
+
+    std::array<Bar, 3> m_bars;
+};
+
+} // namespace quib

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Input.h"
+#include "engine/Sprite.h"
+
+namespace quib {
+
+/// An item of a carousel, which tells whether a touch was a tap on it.
+///
+/// It swallows nothing, so its carousel sees every touch that it sees.
+class UIScrollableItem final : public Sprite, private TargetedTouchHandler {
+public:
+    /// `window` is where the item can be seen, in surface pixels; outside it nothing is a tap.
+    UIScrollableItem(std::string_view frameName, const Rect& window, std::function<void()> onTap);
+
+    /// Either way, a touch under way ends in no tap.
+    void setTakesTaps(bool takesTaps);
+    /// The touch under way has turned out to be a drag.
+    void cancelClick() { m_tapPending = false; }
+
+private:
+    bool ccTouchBegan(const Touch& touch) override;
+    void ccTouchMoved(const Touch& touch) override;
+    void ccTouchEnded(const Touch& touch) override;
+    void ccTouchCancelled(const Touch& /*touch*/) override { cancelClick(); }
+
+    bool isInside(const Touch& touch) const;
+
+    Rect m_window;
+    std::function<void()> m_onTap;
+    bool m_tapPending = false;
+};
+
+} // namespace quib

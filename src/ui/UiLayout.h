@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <string_view>
+
+namespace quib {
+
+/// The TrueType face of texts, and the bitmap font of captions and digits.
+inline constexpr std::string_view textFont = "stratumno1-regular.ttf";
+inline constexpr std::string_view captionFont = "kmd.fnt";
+
+/// Where a node goes in its parent.
+struct Placement {
+    Vec2 position{0.0f};
+    Vec2 anchor = anchor::centre;
+    Vec2 scale{1.0f};
+    int z = 0;
+
+    /// Applies all but the z-order, which is for whoever adds the node.
+    void applyTo(Node& node) const;
+};
+
+/// Makes a child of `parent` and puts it in its place.
+template <class T, class... Arguments>
+T* addAt(Node& parent, const Placement& placement, Arguments&&... arguments) {
+    T* child = parent.add<T>(placement.z, std::forward<Arguments>(arguments)...);
+    placement.applyTo(*child);
+    return child;
+}
+
+/// Maps the 960 x 640 design area of the interface onto the surface.
+class UiLayout {
+public:
+    UiLayout();
+
+    /// Surface pixels to a design pixel. The two differ only on very wide screens.
+    Vec2 scale() const { return m_scale; }
+    Vec2 point(Vec2 design) const { return (m_indent + design) * m_scale; }
+    Rect rect(const Rect& design) const { return {point(design.origin), design.size * m_scale}; }
+
+    /// For what must keep its shape, such as a button: the horizontal scale serves both axes.
+    Placement uniform(const Placement& design) const;
+    /// For what must line up with the background: each axis has its own scale.
+    Placement stretched(const Placement& design) const;
+
+private:
+    Vec2 m_scale;
+    Vec2 m_indent;
+};
+
+} // namespace quib
