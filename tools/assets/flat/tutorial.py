@@ -1,0 +1,79 @@
+"""The page before the first match. Its canvases are as wide as the arena's."""
+
+import numpy as np
+
+from flat import hud, icons, lettering, shapes, titles
+from flat.canvas import Canvas, faded, horizontal, lighter, vertical
+from palette import CYAN, GOLD, GREEN, LAMP, NIGHT, ORANGE, STEEL, WHITE
+
+WIDTH, HEIGHT = 1138, 480
+MIDDLE = WIDTH / 2
+TRACK_Y = 236
+TRAVEL = 250  # how far the game slides the hand each way
+# What the head-up display shows: x of the text, span of the bracket, colour, heading, lines.
+CALLOUTS = (
+    (330, (304, 424), CYAN, "YOUR LIVES", ("Each ball you miss", "costs you one")),
+    (640, (442, 838), ORANGE, "YOUR RIVALS", ("Get balls past them", "until they are out")),
+    (930, (924, 1040), GOLD, "COINS", ("Win to keep them", "and buy paddles")),
+)
+
+
+def movement():
+    canvas = Canvas(WIDTH, HEIGHT)
+    titles.emblazon(canvas, "DRAG TO STEER", MIDDLE, 86, lettering.heading(36), CYAN)
+    titles.caption(canvas, "Slide along the lower half of the screen to guard your line",
+                   MIDDLE, 140, 24, WHITE)
+    titles.caption(canvas, "Special paddles fire with their button, or a tap of a second finger",
+                   MIDDLE, 170, 20)
+    left, right = MIDDLE - TRAVEL - 40, MIDDLE + TRAVEL + 40
+    canvas.stroke(shapes.line((left, TRACK_Y), (right, TRACK_Y)),
+                  horizontal(left, right, CYAN, faded(CYAN, 0.25), CYAN), 4)
+    for direction in (-1, 1):
+        for i in range(3):
+            place = icons.Place(canvas, MIDDLE + direction * (TRAVEL + 52 + 22 * i), TRACK_Y, 40,
+                                90 * direction)
+            canvas.paint(icons.chevron(place), faded(lighter(CYAN, 0.3), 1 - 0.33 * i))
+    titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 378, lettering.heading(20), GREEN)
+    return canvas
+
+
+def hand():
+    """A gloved right hand whose fingertip is on the track."""
+    canvas = Canvas(WIDTH, HEIGHT)
+    for radius, opacity in ((22, 0.9), (33, 0.4)):
+        canvas.stroke(shapes.circle(MIDDLE, TRACK_Y, radius), faded(lighter(CYAN, 0.4), opacity), 3)
+    canvas.glow(canvas.area(shapes.circle(MIDDLE, TRACK_Y, 16)), CYAN, 7)
+
+    at = icons.Place(canvas, MIDDLE, TRACK_Y, 20, -14)
+    fingers = (((0, 4), (0, 66)), ((18, 43), (18, 66)), ((35, 48), (35, 68)), ((50, 56), (50, 72)))
+    palm = shapes.polygon((0, 62), (50, 66), (50, 84), (42, 102), (8, 102), (-25, 66), (-22, 63),
+                          (0, 80))
+    glove = np.maximum(at.outline(19, palm, *(shapes.line(*ends) for ends in fingers)),
+                       at.area(palm))
+    cuff = at.area(shapes.cut_rect(-3, 108, 56, 15, (3,) * 4))
+    edge = canvas.grown(np.maximum(glove, cuff), 3)
+    canvas.shadow(edge, 4, 5)
+    canvas.paint(edge, NIGHT)
+    canvas.paint(glove, vertical(TRACK_Y + 20, TRACK_Y + 110, WHITE, LAMP))
+    canvas.bevel(glove, 6, 0.5)
+    creases = (shapes.line((x, y), (x, y + 17)) for x, y in ((9, 42), (26.5, 47), (43, 54)))
+    canvas.paint(at.outline(2, *creases), STEEL)
+    canvas.paint(cuff, CYAN)
+    canvas.bevel(cuff, 3)
+    return canvas
+
+
+def callouts():
+    canvas = Canvas(WIDTH, 170)
+    for x, (left, right), colour, heading, lines in CALLOUTS:
+        bracket = shapes.line((left, 44), (left + 7, 51), (right - 7, 51), (right, 44))
+        canvas.stroke(shapes.union(bracket, shapes.line((x + 6, 51), (x + 6, 68))), colour, 2)
+        titles.emblazon(canvas, heading, x, 86, lettering.heading(18), colour)
+        for i, line in enumerate(lines):
+            titles.caption(canvas, line, x, 121 + 23 * i, 20)
+    return canvas
+
+
+def pictures():
+    return {"tutoFullScreen": hud.plain(1, faded(NIGHT, 0.94)), "tutoPaddleMove": movement(),
+            "tutoPaddleHand": hand(), "tutoPaddleHud": callouts()}
