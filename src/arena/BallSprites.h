@@ -1,0 +1,52 @@
+#pragma once
+
+#include "arena/MatchViews.h"
+
+namespace quib {
+
+/// A ball as one view shows it, with its shadow, its trail and the bonus that it may carry.
+class BallSprites {
+public:
+    /// All hidden.
+    explicit BallSprites(const MatchView& view);
+
+    /// White, and above everything on the field. The trail grows after `trailDelay` updates.
+    void showLaunch(Vec2 point, float heightScale, int trailDelay);
+    /// White, with its whole trail drawn together at `point`.
+    void showOnField(Vec2 point);
+    /// The bonus takes the place of the trail.
+    void showCarriedBonus();
+    /// The ball goes among the other things on the field.
+    void showLanding();
+    void hide();
+
+    /// In the colour of a side or its team.
+    void setColor(int colorIndex);
+    void update(Vec2 point, float height, float size);
+    /// For a sub-step that is not drawn.
+    void updateTrail(Vec2 point, float height);
+    /// Sorts the ball by the depth of its last update.
+    void updateZOrder();
+
+private:
+    static constexpr int trailLength = 14;
+
+    void gatherAt(Vec2 point);
+    float liftFor(float height) const;
+    void shiftTrail(Vec2 ballPosition);
+    void growTrail();
+
+    const MatchView* m_view;
+    Sprite* m_field;
+    Sprite* m_arc;
+    std::array<Sprite*, trailLength> m_trail{}; // the newest first
+    Sprite* m_shadow;
+    Sprite* m_bonus;
+    ArenaCoordinate m_floorPoint;
+    Vec2 m_lastPosition{0.0f};
+    float m_heightScale = 1;
+    int m_trailDelay = 0;
+    bool m_trailGrowing = false;
+};
+
+} // namespace quib
