@@ -69,6 +69,14 @@ def block(xs, ys, zs, material, bevel=0.0):
     return prism(outline, *zs, material, bevel)
 
 
+def chevron(width, point, thickness, upright=True):
+    """An arrow's outline for `prism`, pointing along +y, or along +x when it is not upright."""
+    half, low = width / 2, -(point + thickness) / 2
+    outline = [(-half, low), (0, low + point), (half, low),
+               (half, low + thickness), (0, -low), (-half, low + thickness)]
+    return outline if upright else [(y, x) for x, y in outline]
+
+
 def move(things, offset=(0, 0, 0), turn=(0, 0, 0)):
     """Turns objects about the origin (x, then y, then z) and shifts them, in their meshes."""
     rotation = Euler([math.radians(angle) for angle in turn]).to_matrix().to_4x4()

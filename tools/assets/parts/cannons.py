@@ -1,0 +1,43 @@
+"""Every frame of the near and the far cannon, and the shadow at the near one's foot."""
+
+import numpy as np
+
+import sheets
+from solids import blender, fields, layout, light, projection
+
+# Corner -> its sheet, how its frames' names start, and its lamps' halo in design pixels.
+SETS = {"near": ("cannons_bottom", "cannon_bot_anim", 4), "far": ("cannons_top", "cannon_anim", 2.5)}
+SHADOW_WIDTH, SHADOW_OPACITY = 0.5, 0.55
+
+
+def frame(corner, number, halo):
+    density = layout.cannon_density(number)
+    layer = light.bloom(blender.load(f"cannon {corner} {number}"), halo * density, 0.3)
+    # No screen shows what lies left of the arena's canvas, and the recoil only hides more.
+    x, _ = fields.screen_grid(layout.CORNERS[corner].canvas, density)
+    layer[x < projection.CANVAS.x] = 0
+    return sheets.Frame(light.picture(layer), density)
+
+
+def shadow():
+    """It lies under the bumper and shows while the cannon is down, so it is the bumper's."""
+    corner = layout.CORNERS["near"]
+    floor = fields.floor(layout.NEAR, 1, corner.canvas)
+    distance = np.hypot(floor.along + layout.HALF - corner.bumper[0],
+                        floor.across - corner.bumper[1]) - layout.BUMPER_RADIUS
+    _, y = fields.screen_grid(corner.canvas, 1)
+    cover = fields.ramp(distance, SHADOW_WIDTH, -0.1) * (distance > -0.3)
+    cover *= fields.ramp(y - corner.canvas.y, 0, 30)
+    return sheets.Frame(fields.shine(SHADOW_OPACITY * cover, (0, 0, 0)))
+
+
+def main():
+    for corner, (sheet, stem, halo) in SETS.items():
+        blender.run("cannon", "render", corner)
+        sheets.update(sheet, {f"{stem}{number:04}.png": frame(corner, number, halo)
+                              for number in layout.CANNON_FRAMES})
+    sheets.update("paddlesFeatures", {"cannon_bot_shadow.png": shadow()})
+
+
+if __name__ == "__main__":
+    main()
