@@ -18,6 +18,12 @@ GREEN = (52, 232, 128)
 RED = (255, 66, 88)
 GOLD = (255, 196, 44)
 
+# Paddles wear their kind's colour: basic, impulse, invisible, magnet, shield.
+AZURE = (56, 150, 255)
+VIOLET = (150, 104, 255)
+PADDLES = (AZURE, GREEN, VIOLET, RED, GOLD)
+ICE = (150, 220, 255)
+
 
 def linear(colour):
     """An 8-bit sRGB colour as linear light, 0 to 1."""

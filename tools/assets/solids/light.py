@@ -4,6 +4,8 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
+import palette
+
 SHOULDER = 0.7  # brighter light is compressed instead of clipped
 BURN = 0.06  # how fast a lamp's core turns white
 
@@ -44,3 +46,18 @@ def picture(layer):
     alpha = np.clip(layer[..., 3:], 0, 1)
     rgba = np.concatenate([develop(layer[..., :3] / np.maximum(alpha, 1e-4)), alpha], axis=2)
     return Image.fromarray(np.round(rgba * 255).astype(np.uint8), "RGBA")
+
+
+def faded_at_edges(layer, width):
+    """Fades the outer `width` texels, so that a canvas never cuts a glow off in a line."""
+    rows, columns = (np.clip(np.minimum(np.arange(n), np.arange(n)[::-1]) / width, 0, 1)
+                     for n in layer.shape[:2])
+    return layer * np.outer(rows, columns)[..., None]
+
+
+def shine(strength, colour):
+    """A layer of coloured light from an array: translucent up to 1, then burning towards white."""
+    alpha = np.clip(strength, 0, 1)[..., None]
+    white = np.clip(strength - 1, 0, 1)[..., None]
+    rgb = 1.3 * np.array(palette.linear(colour)) * (1 - white) + 1.5 * white
+    return np.concatenate([rgb * alpha, alpha], axis=2)

@@ -1,0 +1,84 @@
+"""The paddles' frames: hull, each kind's highlight, ice and shadow, in three views."""
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+import palette
+import sheets
+from solids import blender, light, sprites
+
+# By view: the end of the frames' names, the half that is drawn in front, and the sheets of that
+# half and of the other.
+VIEWS = (
+    ("U_0", "O", "arena_top_top", "arena_top_top"),
+    ("L_1", "I", "boxes_DM1", "arena_paddles_DM1"),
+    ("L_2", "I", "boxes_DM1", "arena_paddles_DM1"),
+)
+SHADOW_SHEET = "arena_paddles_DM1"
+CUT_SETBACK = 0.3  # m: the deck is above the floor, so it is seen this far beyond the goal line
+AURA = 0.5
+
+
+def highlight(kit, hull, colour, sprite):
+    """A kit in a translucent aura. A hit draws the frame twice, and only such texels brighten."""
+    metre = 84.5 * sprite.zoom * sprites.projection.scale(sprite.spot[1])
+    outline = np.maximum(hull[..., 3:], kit[..., 3:])
+    aura = AURA * np.clip(1.7 * light.blur(outline, 0.055 * metre), 0, 1) * (1 - 0.86 * outline)
+    glow = aura * np.array([*palette.linear(colour), 1]) * (1.5, 1.5, 1.5, 1)
+    return light.bloom(light.over(kit, glow), 0.05 * metre, 0.2)
+
+
+def frosted(ice):
+    """Ice lets the paddle show through its darker facets, and has white ridges."""
+    brightness = ice[..., 1:2]
+    ridges = np.clip(4 * np.abs(brightness - light.blur(brightness, 1.5)) - 0.05, 0, 0.7)
+    return light.over(ridges * np.ones(4), ice * np.clip(0.6 + 0.4 * brightness, 0, 0.92))
+
+
+def shadow(sprite):
+    distance = np.hypot(*sprite.floor())
+    layer = np.zeros((*distance.shape, 4))
+    layer[..., 3] = np.clip((1.14 - distance) / 0.22, 0, 1) ** 1.5
+    return light.picture(layer)
+
+
+def halves(image, view, sprite, front):
+    """The image cut at the goal line: name of the half -> image."""
+    x, y = sprite.floor()
+    inside = view.own_axes(x, y - CUT_SETBACK)[1] > 0
+    in_front = inside if front == "I" else ~inside
+    texels = np.array(image)
+    # Solid texels reach under the front half, or filtering would open a seam between the two.
+    behind = ~in_front | (ndimage.binary_dilation(~in_front) & (texels[..., 3] > 250))
+    return {half: Image.fromarray(texels * mask[..., None])
+            for half, mask in ((front, in_front), ("O" if front == "I" else "I", behind))}
+
+
+def layers(index, sprite):
+    """Prefix of the frames' names -> (layer, density) for one view."""
+    hull = blender.load(f"paddle_hull_{index}")
+    result = {"p0": (hull, 1), "i0": (frosted(blender.load(f"paddle_ice_{index}")), 2)}
+    for kind, colour in enumerate(palette.PADDLES):
+        kit = blender.load(f"paddle_kit{kind}_{index}")
+        result[f"g{kind}"] = highlight(kit, hull, colour, sprite), 1
+    return result
+
+
+def main():
+    blender.run("paddles")
+    frames = {sheet: {} for *_, front_sheet, back_sheet in VIEWS
+              for sheet in (front_sheet, back_sheet)}
+    for index, (ending, front, front_sheet, back_sheet) in enumerate(VIEWS):
+        view, sprite = sprites.VIEWS[index], sprites.PADDLES[index]
+        frames[SHADOW_SHEET][f"shadow0_view{index}.png"] = sheets.Frame(shadow(sprite), 2)
+        for prefix, (layer, density) in layers(index, sprite).items():
+            for half, image in halves(light.picture(layer), view, sprite, front).items():
+                sheet = front_sheet if half == front else back_sheet
+                frames[sheet][f"{prefix}_{half}_{ending}.png"] = sheets.Frame(image, density)
+    for sheet, its_frames in frames.items():
+        sheets.update(sheet, its_frames)
+
+
+if __name__ == "__main__":
+    main()
