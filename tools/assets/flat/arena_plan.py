@@ -76,7 +76,7 @@ def floor():
 
 def side(index):
     """One goal line and the light it throws on the floor, in white for the game to tint."""
-    canvas = Canvas(*SIDE_SIZE)
+    canvas = Canvas(*SIDE_SIZE, density=1)
     canvas.context.translate(-SIDE_CORNER[0], -SIDE_CORNER[1])
     reach = 1 - BUMPER_RADIUS * 1.3
 

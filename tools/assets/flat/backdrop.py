@@ -12,7 +12,7 @@ from flat import shapes
 from flat.canvas import Canvas, faded, horizontal, lighter, mixed, pool, vertical
 from palette import CYAN, GROUND, LAMP, NIGHT, ORANGE, PURPLE, STEEL, WHITE, YELLOW
 
-SIZE = (1138, 800)
+SIZE, DENSITY = (1138, 800), 2
 ORIGIN = (89, 703)  # design point (0, 0) on the canvas
 MIDDLE = SIZE[0] / 2
 HORIZON = 470
@@ -57,9 +57,9 @@ def _crowd(canvas):
         aside = abs(x / MIDDLE - 1)
         y = _tier_y(x, chance.uniform(0.9, TIERS))
         colour = chance.choice((CYAN if x < MIDDLE else PURPLE,) * 4 + (LAMP, ORANGE, YELLOW))
-        radius = (1.2 + 5 * chance.random() ** 4) * (0.6 + aside)
-        opacity = (0.03 + 0.9 * aside ** 3) * chance.uniform(0.2, 1) / math.sqrt(radius)
-        canvas.fill(shapes.circle(x, y, radius), pool(x, y, radius * 1.5, lighter(colour, 0.3), opacity))
+        radius = (1.6 + 6 * chance.random() ** 4) * (0.6 + aside)
+        opacity = (0.03 + 1.6 * aside ** 3) * chance.uniform(0.2, 1) / math.sqrt(radius)
+        canvas.fill(shapes.circle(x, y, radius), pool(x, y, radius, lighter(colour, 0.3), opacity))
 
 
 def _beams(canvas):
@@ -86,13 +86,13 @@ def _floor_seams(canvas):
 
 
 def _header_edge():
-    return ((0, HEADER_EDGE + 14), (118, HEADER_EDGE + 14), (132, HEADER_EDGE),
+    return ((0, HEADER_EDGE + 14), (250, HEADER_EDGE + 14), (264, HEADER_EDGE),
             (SIZE[0] - 86, HEADER_EDGE), (SIZE[0] - 72, HEADER_EDGE + 14),
             (SIZE[0], HEADER_EDGE + 14))
 
 
 def hall():
-    canvas = Canvas(*SIZE)
+    canvas = Canvas(*SIZE, DENSITY)
     canvas.wash(vertical(0, SIZE[1], NIGHT, (0.56, mixed(NIGHT, BLUE, 0.17)),
                          (0.62, mixed(NIGHT, BLUE, 0.07)), mixed(NIGHT, BLUE, 0.04)))
     with canvas.blending(cairo.OPERATOR_ADD):
@@ -142,15 +142,15 @@ def flash():
     return canvas.image()
 
 
-def masks(picture, density):
+def masks(picture):
     """Pieces of the background itself, so that they vanish into it."""
     frames = {}
     for name, (x, y, width, height), axis, solid, gone in MASKS:
         left, top = ORIGIN[0] + x, ORIGIN[1] - y - height
-        piece = picture.crop([density * edge for edge in (left, top, left + width, top + height)])
-        rows, columns = np.indices(piece.size[::-1]) / density
+        piece = picture.crop([DENSITY * edge for edge in (left, top, left + width, top + height)])
+        rows, columns = np.indices(piece.size[::-1]) / DENSITY
         along = x + columns if axis == "x" else y + height - rows
         share = np.clip((along - gone) / (solid - gone), 0, 1)
         piece.putalpha(Image.fromarray(np.uint8(255 * share * share * (3 - 2 * share))))
-        frames[f"{name}.png"] = sheets.Frame(piece, density)
+        frames[f"{name}.png"] = sheets.Frame(piece, DENSITY)
     return frames

@@ -3,7 +3,7 @@
 from dataclasses import replace
 
 from flat import icons, lettering, plates, shapes
-from flat.canvas import Canvas, darker, faded, lighter, mixed
+from flat.canvas import Canvas, darker, lighter, mixed
 from flat.plates import Plate
 from palette import CYAN, GOLD, GREEN, LAMP, RED, STEEL, WHITE
 
@@ -56,10 +56,7 @@ def _neutral(pressed):
 
 def captioned(size, colour, pressed):
     canvas = Canvas(*size)
-    face = plates.key(canvas, Plate(6, 9, size[0] - 12, size[1] - 14, 20), colour, pressed)
-    x, y = _face_centre(face)
-    studs = shapes.mirrored(shapes.rect(face.x + 8, y - 9, 3, 18), x)
-    canvas.fill(studs, WHITE if pressed else faded(lighter(colour, 0.3), 0.8))
+    plates.key(canvas, Plate(6, 9, size[0] - 12, size[1] - 14, 20), colour, pressed)
     return canvas
 
 

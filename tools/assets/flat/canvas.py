@@ -175,11 +175,11 @@ class Canvas:
     def shadow(self, mask, radius, drop, strength=0.7):
         self.glow(self.shifted(mask, 0, drop), BLACK, radius, strength)
 
-    def neon(self, mask, colour, radius, strength=1):
+    def neon(self, mask, colour, radius, strength=1, core=0.6):
         """A lit tube: a halo of its colour and a paler core."""
         self.glow(mask, colour, radius, strength)
         self.paint(mask, lighter(colour, 0.15))
-        self.paint(mask * self.blurred(mask, radius / 3) ** 3, faded(WHITE, 0.6))
+        self.paint(mask * self.blurred(mask, radius / 3) ** 3, faded(WHITE, core))
 
     def bevel(self, mask, width, strength=1):
         """Lights the edges that face up and left, and shades the others."""

@@ -8,8 +8,9 @@ from flat.plates import Plate
 from palette import CYAN, GOLD, GREEN, NIGHT, PURPLE, STEEL, WHITE
 
 SEGMENTS = 10
-BAR_GAUGE, STEP_GAUGE = (392, 22), (202, 95)
-LEVEL_CARD, PADDLE_CARD = (226, 240), (396, 240)
+BAR_GAUGE, STEP_GAUGE = (392, 22), (218, 95)
+LEVEL_CARD = (242, 240)  # wide enough for a score of four digits
+PADDLE_CARD = (396, 240)
 CARD_HEADER = 57  # the height of the strip that a card's title is written on
 
 PADDLE_BUTTON = (300, 300)
@@ -19,22 +20,24 @@ PLAYER_COLOURS = (CYAN, GREEN)
 
 
 def _bar_segment(i):
-    return Plate(6 + 37.6 * i, 4.5, 34, 13, 0), 4
+    plate = Plate(6 + 37.6 * i, 4.5, 34, 13, 0)
+    return plate, shapes.slanted(plate.x, plate.y, plate.width, plate.height, 4)
 
 
 def _step_segment(i):
     height = 20 + 6.6 * i
-    return Plate(7 + 19.1 * i, 88 - height, 15.5, height, 5), 0
+    plate = Plate(8 + 20.6 * i, 88 - height, 16.5, height, 5)
+    return plate, plate.shape
 
 
 def segment(size, layout, i, lit):
     canvas = Canvas(*size)
-    plate, lean = layout(i)
-    shape = shapes.slanted(plate.x, plate.y, plate.width, plate.height, lean) if lean else plate.shape
+    plate, shape = layout(i)
     colour = mixed(CYAN, GREEN, i / (SEGMENTS - 1))
     if lit:
         canvas.glow(canvas.area(shape), colour, 1.6, 0.8)
-        canvas.fill(shape, plate.gradient(lighter(colour, 0.65), (0.3, colour), darker(colour, 0.3)))
+        canvas.fill(shape, plate.gradient(lighter(colour, 0.65), (0.3, colour),
+                                          darker(colour, 0.3)))
     else:
         canvas.fill(shape, plate.gradient(darker(STEEL, 0.55), darker(STEEL, 0.74)))
     return canvas

@@ -5,7 +5,7 @@ from flat.canvas import Canvas, faded, lighter, mixed, radial, vertical
 from palette import CYAN, GLASS, GREEN, LAMP, NIGHT, SIDES, STEEL, WHITE
 
 LOADING_CANVAS = (440, 374)
-LOADING_RADIUS = 86  # any larger, and it covers the level's instruction
+LOADING_RADIUS = 80  # any larger, and it covers the level's instruction
 LOADING_STEPS = 16
 BADGE_CANVAS = (280, 280)
 BADGE_RADIUS = 84
@@ -36,7 +36,7 @@ def loading_back():
 
 def loading_progress():
     canvas = Canvas(*LOADING_CANVAS)
-    canvas.neon(_steps(canvas), CYAN, 3, 0.7)
+    canvas.neon(_steps(canvas), CYAN, 3, 0.7, core=0.2)
     return canvas
 
 
@@ -44,12 +44,12 @@ def start_prompt():
     """The game pulses a second copy over it, which shows wherever it is half transparent."""
     canvas = Canvas(*LOADING_CANVAS)
     x, y = canvas.centre
-    sign = icons.play(icons.Place(canvas, x - 2, y - 20, 54)).clip(0, 1)
+    sign = icons.play(icons.Place(canvas, x - 2, y - 20, 50)).clip(0, 1)
     canvas.glow(sign, GREEN, 8, 0.9)
     canvas.paint(sign * 0.7, lighter(GREEN, 0.6))
-    for string, offset, height in (("TAP TO", 21, 11), ("START", 40, 16)):
+    for string, offset, height in (("TAP TO", 18, 11), ("START", 36, 16)):
         canvas.paint(lettering.word(canvas, string, x, y + offset, lettering.Style(height)), WHITE)
-    canvas.glow(canvas.outline(shapes.circle(x, y, LOADING_RADIUS + 3), 6), GREEN, 4, 0.9)
+    canvas.glow(canvas.outline(shapes.circle(x, y, LOADING_RADIUS + 3), 6), GREEN, 3, 0.9)
     return canvas
 
 
@@ -74,7 +74,7 @@ def outer_ring():
     for side, colour in enumerate(SIDES):
         middle = 180 - 90 * side
         quarter = shapes.arc(*canvas.centre, BADGE_RADIUS + 13, middle - 38, middle + 38)
-        canvas.neon(canvas.outline(quarter, 9), colour, 4)
+        canvas.neon(canvas.outline(quarter, 9), colour, 4, core=0.15)
     return canvas
 
 

@@ -1,7 +1,8 @@
 """The game's own display capitals: wide strokes with cut corners, like its plates.
 
 A glyph is strokes separated by "|". A stroke is points of two hexadecimal digits, x in 0..8 and
-y in 0..c downwards, and ends in "z" when it is closed. Small letters are drawn as capitals.
+y in 0..c downwards (more for a tail), and ends in "z" when it is closed. Small letters are
+drawn as capitals.
 """
 
 import math
@@ -12,6 +13,7 @@ import cairo
 from flat import shapes
 
 COLUMNS, ROWS = 8, 12
+SPACE = 0.42  # of the height
 RING = "20 60 82 8a 6c 2c 0a 02 z"
 GLYPHS = {
     "A": "0c 02 20 60 82 8c|07 87", "B": "00 60 82 84 66 88 8a 6c 0c z|06 66",
@@ -19,8 +21,7 @@ GLYPHS = {
     "F": "80 00 0c|06 66", "G": "80 20 02 0a 2c 8c 86 56", "H": "00 0c|80 8c|06 86",
     "I": "20 60|40 4c|2c 6c", "J": "40 80 8a 6c 2c 0a 09", "K": "00 0c|80 36 8c|06 36",
     "L": "00 0c 8c", "M": "0c 00|00 47 80|80 8c", "N": "0c 00|00 8c|8c 80", "O": RING,
-    "P": "0c 00 60 82 85 67 07", "Q": "20 60 82 87 4c 2c 0a 02 z|47 8c",
-    "R": "0c 00 60 82 85 67 07|57 8c",
+    "P": "0c 00 60 82 85 67 07", "Q": RING + "|48 7e", "R": "0c 00 60 82 85 67 07|57 8c",
     "S": "80 20 02 04 26 66 88 8a 6c 0c", "T": "00 80|40 4c", "U": "00 0a 2c 6c 8a 80",
     "V": "00 04 3c 5c 84 80", "W": "00 0c|0c 45 8c|8c 80", "X": "00 8c|80 0c",
     "Y": "00 47 80|47 4c", "Z": "00 80 82 0a 0c 8c",
@@ -71,7 +72,8 @@ def word(canvas, string, x, y, style, align=0.5):
         strokes = _strokes(PLAIN.get(character, GLYPHS[character]), style)
         columns = [px for points, _ in strokes for px, _ in points] or [0]
         letters.append((pen - min(columns) + style.weight * style.height / 2, strokes))
-        pen += max(columns) - min(columns) + (style.weight + style.gap) * style.height
+        extent = max(columns) - min(columns) + style.weight * style.height
+        pen += (extent if strokes else SPACE * style.height) + style.gap * style.height
     return _mask(canvas, letters, x - align * (pen - style.gap * style.height), y, style)
 
 
@@ -96,7 +98,9 @@ def _mask(canvas, letters, x, y, style):
             context.save()
             context.transform(cairo.Matrix(xy=-style.slant, x0=x + left, y0=y))
             # Diagonals overshoot, and the glyph's box cuts them off level.
-            context.rectangle(-pen / 2, -style.height / 2, style.width * style.height, style.height)
+            lowest = max((py for points, _ in strokes for _, py in points), default=0)
+            context.rectangle(-pen / 2, -style.height / 2, style.width * style.height,
+                              max(style.height, (style.height + pen) / 2 + lowest))
             context.clip()
             for points, closed in strokes:
                 (shapes.polygon(*points) if closed else _capped(points, style))(context)
@@ -113,7 +117,7 @@ def _capped(points, style):
         return shapes.line((x, y - pen / 2), (x, y + pen / 2))
 
     def beyond(end, before):
-        on_edge = math.isclose(abs(end[1]), (style.height - pen) / 2)
+        on_edge = abs(end[1]) > 0.99 * (style.height - pen) / 2
         reach = pen * (2 if on_edge and end[1] != before[1] else 0.5) / math.dist(end, before)
         return tuple(a + (a - b) * reach for a, b in zip(end, before))
 

@@ -100,7 +100,7 @@ def key(canvas, plate, colour, pressed):
     if pressed:
         stops = (darker(colour, 0.35), darker(colour, 0.1), lighter(colour, 0.2))
     else:
-        stops = (darker(colour, 0.3), (0.5, mixed(NIGHT, colour, 0.4)), mixed(NIGHT, colour, 0.3))
+        stops = (mixed(NIGHT, colour, share) for share in (0.68, 0.44, 0.3))
     canvas.fill(face.shape, face.gradient(*stops))
     if not pressed:
         with canvas.clipped(face.inset(3).shape):

@@ -14,7 +14,7 @@ STYLE = lettering.Style(height=64, width=0.84, weight=0.19)
 ADVANCE = 75
 LINE_HEIGHT = 100
 RISE = 80  # the game places its labels for glyphs this far above the middle of the line
-CELL = (80, 96)  # a glyph with its dark edge and shadow
+CELL = (80, 104)  # a glyph with its dark edge and shadow
 COLUMNS = 12
 # Labels are drawn at a fifth to two thirds of this size without mipmaps, where hard edges crawl.
 SOFTNESS = 0.7

@@ -1,16 +1,17 @@
-"""The pictures that fill the screen, the masks cut from them, and the window icon."""
+"""The large pictures: logo screen, menu background and its masks, mode cards, window icon."""
 
 import sheets
-from flat import backdrop, logo
+from flat import backdrop, key_art, logo, modes
+from flat.canvas import frames
 
 
 def main():
-    canvas = backdrop.background()
-    background = backdrop.finished(canvas)
-    sheets.save_picture("menuBack.png", background, canvas.density)
-    sheets.update("menu", backdrop.masks(background, canvas.density))
+    key_art.render()
+    background = logo.menu_background()
+    sheets.save_picture("menuBack.png", background, backdrop.DENSITY)
+    sheets.update("menu", backdrop.masks(background) | frames(modes.pictures()))
     sheets.save_picture("menuBackGlow.png", backdrop.flash())
-    sheets.save_picture("logo.jpg", logo.screen(), canvas.density)
+    sheets.save_picture("logo.jpg", logo.screen(), backdrop.DENSITY)
     sheets.save_picture("icon.png", logo.icon())
 
 
