@@ -25,8 +25,8 @@ inline constexpr float frameInterval = 1.0f / 60.0f;
 struct EngineOptions {
     int width = 960; ///< Of the surface, in pixels. It keeps its size for the whole run.
     int height = 640;
-    std::string assetFolder = {};
-    std::string storePath = {}; ///< Empty for a store in memory.
+    std::string assetFolder = {}; ///< Empty for "assets" beside the program.
+    std::string storePath = {};   ///< Empty for a store in memory.
 };
 
 /// One run of the game. A host makes it and drives it; the game reaches it through `get`.
@@ -66,7 +66,9 @@ public:
     /// Draws the running scene into `viewport` of the current OpenGL ES framebuffer.
     void draw(const Rect& viewport);
     void draw() { draw({{}, m_surfaceSize}); }
+    /// A finger that is already down cannot begin, and one that is not cannot move or end.
     void touch(TouchPhase phase, std::span<const Touch> touches);
+    bool isFingerDown(int id) const;
     void key(Key key);
     void enterBackground();
     void enterForeground();
@@ -88,6 +90,7 @@ private:
     Host& m_host;
     bool m_animating = true;
     InputDispatcher m_input;
+    std::vector<Touch> m_fingers; // those that are down
     std::unique_ptr<Assets> m_assets;
     std::unique_ptr<Storage> m_storage;
     std::unique_ptr<Audio> m_audio;

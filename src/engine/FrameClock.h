@@ -9,7 +9,7 @@ class FrameClock {
 public:
     /// The seconds to pass to `Engine::update` at the time `now`, or nothing while no frame is due.
     ///
-    /// A time close to a whole number of frames is given as exactly that, so that the fixed
+    /// They are always a whole number of frames, with the rest carried over, so that the fixed
     /// physics step runs once a frame and the balls do not judder.
     std::optional<float> advance(double now);
 

@@ -9,6 +9,11 @@ namespace quib {
 /// A point or a size. y points up.
 using Vec2 = glm::vec2;
 
+/// Positive when `b` points to the left of `a`.
+inline float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 namespace anchor {
 inline constexpr Vec2 lowerLeft{0.0f, 0.0f};
 inline constexpr Vec2 centre{0.5f, 0.5f};

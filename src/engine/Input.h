@@ -80,9 +80,10 @@ private:
     };
 
     Targeted* find(const TargetedTouchHandler* handler);
-    /// These two return whether the touch was swallowed.
+    /// These two return whether the touch is the handler's.
     bool offer(TargetedTouchHandler* handler, const Touch& touch);
     bool follow(TargetedTouchHandler* handler, TouchPhase phase, const Touch& touch);
+    /// Returns whether the touch was swallowed.
     bool dispatchTargeted(TouchPhase phase, const Touch& touch);
 
     std::vector<Targeted> m_targeted; // in the order they are asked

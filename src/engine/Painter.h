@@ -20,7 +20,7 @@ public:
     virtual void paint(const TextLabel& label, const Transform& toSurface) = 0;
     virtual void paint(const ParticleSystem& system, const Transform& toSurface) = 0;
     /// Its letters follow, as sprites.
-    virtual void paint(const BitmapLabel& /*label*/, const Transform& /*toSurface*/) {}
+    virtual void paint(const BitmapLabel& label, const Transform& toSurface) = 0;
     /// In whole surface pixels. Clips do not nest.
     virtual void setClip(const std::optional<Rect>& clip) = 0;
 

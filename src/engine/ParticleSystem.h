@@ -67,7 +67,6 @@ private:
     std::vector<Particle> m_particles;
     float m_emissionLeft = 0; // seconds
     float m_owed = 0;         // the fraction of a particle that is due
-    std::uint32_t m_random;   // never lrand48: effects must not change the course of a match
 };
 
 } // namespace quib

@@ -12,6 +12,11 @@ class TrueTypeFont;
 
 enum class TextAlignment { left, centre, right };
 
+/// How much of the room that a line leaves lies on its left.
+constexpr float shareOnTheLeft(TextAlignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
 /// A white TrueType text, anchored at its centre and drawn sharp at whatever scale it is shown.
 class TextLabel final : public Node {
 public:

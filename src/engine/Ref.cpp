@@ -1,0 +1,10 @@
+#include "engine/Ref.h"
+
+namespace quib {
+
+void RefCounted::release() const {
+    if (--m_references == 0)
+        delete this;
+}
+
+} // namespace quib
