@@ -109,10 +109,12 @@ private:
 
     GameState();
 
+    void resetStorageUnlessStamped();
     void initStorageWithDeafults();
     /// The best lives of each level won, up to the first level that is closed.
     std::vector<int> livesOfLevelsWon() const;
     bool takeFullScreenAdAfter(int games);
+    bool isListening(const OnBackgroundStateListener* listener) const;
 
     Storage& m_storage;
     deployOptions m_edition;

@@ -58,6 +58,8 @@ public:
     int getCoinsBonusPickPrice() const { return m_params.awards.coinsBonusPickPrice; }
 
 private:
+    bool isAdventure() const;
+    shipParameters paddleOfPlayer(int player) const;
     void updatePaddleParameters();
     int getRandomAIpaddleForFreeGames() const;
 

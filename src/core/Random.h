@@ -11,6 +11,11 @@ inline int randomBelow(int count) {
     return static_cast<int>(lrand48() % count);
 }
 
+/// From `least` to `most`, both included, for one draw.
+inline int randomBetween(int least, int most) {
+    return least + randomBelow(most - least + 1);
+}
+
 /// One entry of a list that is not empty, for one draw.
 template <class List>
 auto randomEntry(const List& list) {
