@@ -26,7 +26,7 @@ private:
     };
 
     std::vector<Labels> m_labels; // one pair on each picture
-    int m_shownBalance;
+    int m_shownBalance = 0;
 };
 
 } // namespace quib

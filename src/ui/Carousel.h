@@ -92,18 +92,21 @@ private:
     void ccTouchEnded(const Touch& touch) override;
     void ccTouchCancelled(const Touch& touch) override { ccTouchEnded(touch); }
 
+    // Touches, in CarouselTouches.cpp.
     void setListening(bool listening);
     bool follows(const Touch& touch) const { return m_drag && m_drag->touchId == touch.id; }
     void dragTo(float finger);
     void endDrag();
     void itemClickCallback(int index);
 
+    // Scrolling, in Carousel.cpp.
     int wrap(int index) const;
     int placedEachSide() const { return static_cast<int>(m_items.size()) / 2; }
     float offsetOf(int index) const;
     void jumpTo(float newOffset);
     void snap();
     void startScroll(const Scroll& scroll, float seconds);
+    void scrollToIndexDone();
     void placeItems();
     void placeItem(int place, float shift);
 

@@ -9,11 +9,9 @@ namespace quib {
 class BalanceDisplay;
 class BitmapLabel;
 class CaptionButton;
-class ContextMenuAllContacts;
 class ContextMenuMusic;
 class ContextMenuPaddles;
 class LevelSettings;
-class Menu;
 class PaddleButton;
 class PhysicsWorld;
 class SegmentGauge;
@@ -60,7 +58,6 @@ private:
     enum Z {
         backgroundZ = 1,
         menuZ = 2,
-        contactsZ = 5,
         chooserZ = 6,
         dialogZ = 8,
         coverZ = 9,
@@ -69,9 +66,11 @@ private:
     };
 
     // States, in ContextMenu.cpp.
+    contextMenuState enteredState() const { return m_stack.front(); }
+    contextMenuState currentState() const { return m_stack.back(); }
     void pushState(contextMenuState state);
     void popState();
-    void setCurrentMenuState(contextMenuState state, contextMenuState left);
+    void applyCurrentState();
     void openDialog(dialogOptions dialogCase, int price = 0);
     bool takesInputIn(contextMenuState state) const;
     void handOver(float delay, std::function<void()> decision);
@@ -95,10 +94,10 @@ private:
     // Looks, in ContextMenuLayout.cpp.
     void initLocalInfoElements();
     void initLocaMenulItems();
-    void setMenuEnabled(bool enabled);
     void updateButtonsCaptions(bool won);
     void showGameStateLabelOnEnter();
     void showResult();
+    void checkPaddleUpgradeState();
     void updateBalance();
 
     PhysicsWorld& m_world;
@@ -109,28 +108,23 @@ private:
     bool m_adventure = false;
     bool m_teamsMatch = false;
 
-    std::vector<contextMenuState> m_stack;
-    contextMenuState m_entered = contextMenuState::hidden; // the bottom of the stack
-    contextMenuState m_state = contextMenuState::hidden;
+    std::vector<contextMenuState> m_stack{contextMenuState::hidden}; // never empty
     continueMode m_continueMode = continueMode::none;
     bool m_playerOneWon = false;
     InputLock m_lock{*this};
 
     MenuBackdrop m_backdrop;
-    Node* m_page = nullptr; // all that the two menus show, but for the contacts and the balance
+    Node* m_page = nullptr; // all that the two menus show, but for the balance
     Sprite* m_statePicture = nullptr;
     Sprite* m_statePulse = nullptr;
     BitmapLabel* m_caption = nullptr;
     SegmentGauge* m_gauge = nullptr;
     ContextMenuMusic* m_music = nullptr;
-    Menu* m_buttons = nullptr;
-    Menu* m_balanceMenu = nullptr;
     BalanceDisplay* m_balance = nullptr;
     CaptionButton* m_restartButton = nullptr;
     CaptionButton* m_continueButton = nullptr;
     SoundButton* m_soundButton = nullptr;
     std::vector<PaddleButton*> m_paddleButtons; // by player
-    ContextMenuAllContacts* m_contacts = nullptr;
     Ref<ContextMenuPaddles> m_chooser;
     Ref<UIDialog> m_dialog;
 };

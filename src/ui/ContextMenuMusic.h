@@ -24,8 +24,9 @@ private:
     };
 
     void musicOnOffCallback();
-    void startDancing();
-    void startSinking(float delay);
+    void startMusic();
+    void stopMusic(float sinkDelay);
+    void dance();
     void sink();
 
     std::array<Bar, 3> m_bars;

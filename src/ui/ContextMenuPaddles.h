@@ -41,8 +41,8 @@ private:
     void confirm(int paddle);
 
     OwnerCallback<int, int> m_onChosen;
-    Carousel* m_carousel;
     Menu* m_buttons;
+    Carousel* m_carousel = nullptr;
     BitmapLabel* m_title = nullptr;
     BitmapLabel* m_playerName = nullptr;
     std::vector<Card> m_cards;

@@ -4,6 +4,8 @@
 
 namespace quib {
 
+enum class PaddleFrameSet;
+
 /// The button in the lower left corner that shows a player's paddle and opens the chooser.
 class PaddleButton final : public Button {
 public:
@@ -24,7 +26,7 @@ public:
 private:
     struct PaddleLayer {
         Sprite* sprite;
-        std::size_t picture; ///< Which of the paddle's portrait pictures it shows.
+        PaddleFrameSet frameSet;
     };
 
     void decorate(Sprite& picture, float plateOpacity, bool highlighted);

@@ -2,13 +2,11 @@
 
 #include "engine/Node.h"
 
-#include <array>
-
 namespace quib {
 
 class CaptionButton;
 class ContextMenuAbout;
-class Sprite;
+class RateStars;
 class TextLabel;
 
 enum class dialogOptions {
@@ -46,7 +44,6 @@ public:
 
 private:
     void showDialogForCase(int price);
-    void showRateStars();
 
     Node& m_owner;
     dialogOptions m_case = dialogOptions::unlockPaddle;
@@ -54,8 +51,7 @@ private:
     TextLabel* m_body;
     CaptionButton* m_positive;
     CaptionButton* m_negative;
-    Node* m_starRow;
-    std::array<Sprite*, 5> m_stars{};
+    RateStars* m_stars;
     Ref<ContextMenuAbout> m_about;
 };
 

@@ -10,6 +10,9 @@ namespace quib {
 /// It swallows nothing, so its carousel sees every touch that it sees.
 class UIScrollableItem final : public Sprite, private TargetedTouchHandler {
 public:
+    /// Shared with the carousel. Items register after it, and so are asked before it.
+    static constexpr int touchPriority = 0;
+
     /// `window` is where the item can be seen, in surface pixels; outside it nothing is a tap.
     UIScrollableItem(std::string_view frameName, const Rect& window, std::function<void()> onTap);
 

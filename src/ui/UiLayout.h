@@ -1,14 +1,9 @@
 #pragma once
 
+#include "core/ScreenMetrics.h"
 #include "engine/Node.h"
 
-#include <string_view>
-
 namespace quib {
-
-/// The TrueType face of texts, and the bitmap font of captions and digits.
-inline constexpr std::string_view textFont = "stratumno1-regular.ttf";
-inline constexpr std::string_view captionFont = "kmd.fnt";
 
 /// Where a node goes in its parent.
 struct Placement {
@@ -35,9 +30,9 @@ public:
     UiLayout();
 
     /// Surface pixels to a design pixel. The two differ only on very wide screens.
-    Vec2 scale() const { return m_scale; }
-    Vec2 point(Vec2 design) const { return (m_indent + design) * m_scale; }
-    Rect rect(const Rect& design) const { return {point(design.origin), design.size * m_scale}; }
+    Vec2 scale() const { return m_metrics.scale; }
+    Vec2 point(Vec2 design) const { return m_metrics.place(design); }
+    Rect rect(const Rect& design) const { return {point(design.origin), design.size * scale()}; }
 
     /// For what must keep its shape, such as a button: the horizontal scale serves both axes.
     Placement uniform(const Placement& design) const;
@@ -45,8 +40,7 @@ public:
     Placement stretched(const Placement& design) const;
 
 private:
-    Vec2 m_scale;
-    Vec2 m_indent;
+    ScreenMetrics m_metrics;
 };
 
 } // namespace quib

@@ -1,0 +1,22 @@
+#include "ui/InputLock.h"
+
+#include "engine/Node.h"
+
+namespace quib {
+namespace {
+
+constexpr float transitionTime = 0.4f; // seconds
+
+} // namespace
+
+void InputLock::lockForTransition() {
+    m_inTransition = true;
+    m_owner.runAfter(transitionTime, [this] { m_inTransition = false; });
+}
+
+void InputLock::release() {
+    m_inTransition = false;
+    m_held = false;
+}
+
+} // namespace quib
