@@ -73,6 +73,8 @@ public:
     int previousToucher() const { return m_flight.previousToucher; }
     /// The last toucher becomes the previous one, also if it is the same side.
     void touchedBy(int side);
+    /// Replaces the last toucher, and leaves the previous one.
+    void claimFor(int side) { m_flight.lastToucher = side; }
 
     /// The ball was hit: it falls from its present height, and bounces no more.
     void contact() { m_bounce.populateCollision(); }

@@ -25,4 +25,8 @@ constexpr int relativeSide(int side, int viewerSide) {
     return (side - viewerSide + sideCount) % sideCount;
 }
 
+constexpr bool isLeftOrRight(int side) {
+    return side == leftSide || side == rightSide;
+}
+
 } // namespace quib

@@ -1,0 +1,34 @@
+#include "paddles/OneShotFeature.h"
+
+#include "arena/Ball.h"
+#include "paddles/MyBallsQueryCallback.h"
+
+namespace quib {
+
+namespace {
+
+constexpr int ringZOrder = 1;
+
+} // namespace
+
+OneShotFeature::OneShotFeature(const FeatureContext& context, const shipParameters& parameters,
+                               float energy)
+    : PaddleFeature(context, parameters, energy, Use::oneShot) {
+    for (const MatchView& view : views()) {
+        m_rings.push_back({&view});
+        // The first ring is made last, and so lies on top.
+        auto& sprites = m_rings.back().sprites;
+        for (auto ring = sprites.rbegin(); ring != sprites.rend(); ++ring)
+            *ring = addFloorSprite(view, ringZOrder, "imp");
+    }
+}
+
+void OneShotFeature::impulseFire(Vec2 halfExtents) const {
+    const FeatureReach reach{position(), halfExtents, parameters().featureRadius};
+    forEachWithin<Ball>(*body().GetWorld(), reach, [this](Ball& ball) {
+        if (!ball.inLaunchArc() && applyBlastImpulse(ball))
+            ball.touchedBy(side());
+    });
+}
+
+} // namespace quib

@@ -1,0 +1,212 @@
+#include "paddles/PaddleSprites.h"
+
+#include "core/GameState.h"
+#include "core/PaddlesSettings.h"
+
+namespace quib {
+
+namespace {
+
+struct PartLook {
+    PaddleFrameSet frames;
+    float scale;
+    Depth own;
+    Depth opposite; ///< From the side it is the same, except that the front parts are sorted.
+};
+
+// In the order of `PaddleSprites::Part`.
+constexpr PartLook partLooks[] = {
+    {PaddleFrameSet::bodyFront, 0.5f, {Batch::top, 11}, {Batch::cubes, 4}},
+    {PaddleFrameSet::bodyBack, 0.5f, {Batch::top, 0}, {Batch::paddles, 1}},
+    {PaddleFrameSet::highlightFront, 0.5f, {Batch::top, 12}, {Batch::cubes, 5}},
+    {PaddleFrameSet::highlightBack, 0.5f, {Batch::top, 1}, {Batch::paddles, 2}},
+    {PaddleFrameSet::highlightFront, 0.5f, {Batch::top, 12}, {Batch::cubes, 5}},
+    {PaddleFrameSet::highlightBack, 0.5f, {Batch::top, 1}, {Batch::paddles, 2}},
+    {PaddleFrameSet::iceFront, 1, {Batch::top, 13}, {Batch::cubes, 6}},
+    {PaddleFrameSet::iceBack, 1, {Batch::top, 2}, {Batch::paddles, 3}},
+    {PaddleFrameSet::shadow, 1, {Batch::paddles, 0}, {Batch::paddles, 0}},
+};
+
+constexpr PerSide<PaddleViewKind> viewKinds = {PaddleViewKind::own, PaddleViewKind::side,
+                                               PaddleViewKind::opposite, PaddleViewKind::side};
+constexpr float sideViewScale = 1.1111112f;
+
+constexpr float invisibleOwnOpacity = 95;
+constexpr float invisibleOtherOpacity = 35;
+constexpr float shadowOpacityFactor = 0.65f;
+
+constexpr Depth iconDepth{Batch::layer, 22};
+constexpr float iconScale = 1.35f;
+constexpr float iconLift = 180; // design pixels, before the perspective
+
+constexpr float freezeTime = 0.75f;
+constexpr float thawTime = 0.25f;
+
+Ref<Action> hitFlash() {
+    return act::sequence({act::show(), act::fadeIn(0.125f), act::fadeOut(0.225f), act::hide()});
+}
+
+Ref<Action> revealBlink() {
+    return act::sequence({act::fadeIn(0.1f), act::fadeOut(0.18f), act::fadeIn(0.1f),
+                          act::fadeOut(0.27f), act::hide()});
+}
+
+Ref<Action> blinkOut() {
+    return act::sequence({act::fadeOut(0.1f), act::fadeIn(0.1f), act::fadeOut(0.08f),
+                          act::fadeIn(0.08f), act::fadeOut(0.07f), act::fadeIn(0.07f),
+                          act::fadeOut(0.06f), act::hide()});
+}
+
+std::string_view startIconFrame(int side) {
+    if (!GameState::GetInstance()->isPaddleControlledByPlayer(side))
+        return "mMenuFreeGamesCntrAI.png";
+    return side == bottomSide ? "mMenuFreeGamesCntrPlayer.png" : "mMenuFreeGamesCntrPlayer2.png";
+}
+
+float opacityOf(const shipParameters& parameters, int rotation) {
+    if (!parameters.invisible)
+        return opaque;
+    return rotation == bottomSide ? invisibleOwnOpacity : invisibleOtherOpacity;
+}
+
+} // namespace
+
+PaddleSprites::PaddleSprites(const MatchView& view, int side, const shipParameters& parameters,
+                             bool split)
+    : m_view(&view), m_rotation(view.relative(side)), m_flash(hitFlash()) {
+    for (int part = 0; part < partCount; ++part) {
+        const PartLook& look = partLooks[part];
+        m_parts[part] = view.addSprite(m_rotation == bottomSide ? look.own : look.opposite,
+                                       parameters.frameName(look.frames, viewKinds[m_rotation]));
+        m_parts[part]->setFlipX(m_rotation == leftSide);
+    }
+    if (split && m_rotation != bottomSide)
+        m_startIcon = view.addSprite(iconDepth, startIconFrame(side));
+}
+
+void PaddleSprites::dress(const shipParameters& parameters) {
+    for (int part = 0; part < partCount; ++part) {
+        const PaddleFrameSet frames = partLooks[part].frames;
+        m_parts[part]->setFrame(parameters.frameName(frames, viewKinds[m_rotation]));
+        m_parts[part]->setAnchor(parameters.frameAnchors[m_rotation]);
+    }
+    const float opacity = opacityOf(parameters, m_rotation);
+    for (const Part part : {bodyFront, bodyBack, highlightFront, highlightBack})
+        m_parts[part]->setOpacity(opacity);
+    m_parts[shadow]->setOpacity(opacity * shadowOpacityFactor);
+    for (const Part part : {hitFront, hitBack})
+        m_parts[part]->setVisible(false);
+    setFrozen(m_frozen);
+
+    if (m_startIcon) {
+        m_startIcon->stopAllActions();
+        m_startIcon->setOpacity(opaque);
+        m_startIcon->setVisible(true);
+        m_iconFollows = true;
+    }
+}
+
+void PaddleSprites::restart() {
+    for (Sprite* sprite : m_parts) {
+        sprite->stopAllActions();
+        sprite->setVisible(true);
+    }
+    for (const Part part : {hitFront, hitBack, iceFront, iceBack})
+        m_parts[part]->setVisible(false);
+    setPaused(false);
+    setFrozen(false);
+    updateZorder();
+}
+
+void PaddleSprites::hide() {
+    for (Sprite* sprite : m_parts) {
+        sprite->stopAllActions();
+        sprite->setVisible(false);
+    }
+    if (m_startIcon)
+        m_startIcon->setVisible(false);
+}
+
+void PaddleSprites::place(Vec2 point) {
+    m_point = m_view->project(point);
+    for (Sprite* sprite : m_parts)
+        sprite->setPosition(m_view->place(m_point));
+    if (isSeenFromTheSide())
+        rescale();
+
+    if (m_iconFollows) {
+        m_startIcon->setScale(m_view->scale() * (m_point.scale * iconScale));
+        m_startIcon->setPosition(m_view->place(m_point, m_point.scale * iconLift));
+    }
+    if (std::exchange(m_reorderPending, false)) {
+        for (const Part part : {bodyFront, highlightFront, hitFront, iceFront})
+            m_parts[part]->setZOrder(m_point.zOrder);
+    }
+}
+
+void PaddleSprites::rescale() {
+    const float perspective = isSeenFromTheSide() ? m_point.scale * sideViewScale : 1;
+    const Vec2 scale = m_view->scale() * perspective;
+    for (int part = 0; part < partCount; ++part)
+        m_parts[part]->setScale(scale * partLooks[part].scale);
+
+    if (!m_frozen)
+        return;
+    m_parts[hitFront]->setScale(m_parts[iceFront]->scale());
+    if (isSeenFromTheSide())
+        m_parts[hitBack]->setScale(m_parts[iceBack]->scale());
+}
+
+void PaddleSprites::setPaused(bool paused) {
+    for (const Part part : {iceFront, iceBack})
+        m_parts[part]->setPaused(paused);
+}
+
+void PaddleSprites::blink() {
+    for (const Part part : {hitFront, hitBack}) {
+        m_parts[part]->setVisible(true);
+        m_parts[part]->setOpacity(0);
+        m_parts[part]->runAction(revealBlink());
+    }
+}
+
+void PaddleSprites::flash() {
+    for (const Part part : {hitFront, hitBack}) {
+        m_parts[part]->stopAction(m_flash);
+        m_parts[part]->setVisible(false);
+        m_parts[part]->runAction(m_flash);
+    }
+}
+
+void PaddleSprites::freeze() {
+    setFrozen(true);
+    for (const Part part : {iceFront, iceBack}) {
+        m_parts[part]->stopAllActions();
+        m_parts[part]->setVisible(true);
+        m_parts[part]->setOpacity(0);
+        m_parts[part]->runAction(act::fadeIn(freezeTime));
+    }
+}
+
+void PaddleSprites::thaw() {
+    setFrozen(false);
+    for (const Part part : {iceFront, iceBack}) {
+        m_parts[part]->stopAllActions();
+        m_parts[part]->runAction({act::fadeOut(thawTime), act::hide()});
+    }
+}
+
+// A hit lights up what it strikes: the highlight, or the ice around it.
+void PaddleSprites::setFrozen(bool frozen) {
+    m_frozen = frozen;
+    m_parts[hitFront]->setFrame(m_parts[frozen ? iceFront : highlightFront]->frame());
+    m_parts[hitBack]->setFrame(m_parts[frozen ? iceBack : highlightBack]->frame());
+    rescale();
+}
+
+void PaddleSprites::removeStartIcon() {
+    if (m_startIcon)
+        m_startIcon->runAction(blinkOut());
+}
+
+} // namespace quib
