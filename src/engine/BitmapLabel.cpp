@@ -2,7 +2,6 @@
 
 #include "engine/BitmapFont.h"
 #include "engine/Engine.h"
-#include "engine/Painter.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 
@@ -46,10 +45,6 @@ void BitmapLabel::setColor(Color color) {
     Node::setColor(color);
     for (const Ref<Node>& child : children())
         child->setColor(color);
-}
-
-void BitmapLabel::paint(Painter& painter, const Transform& toSurface) const {
-    painter.paint(*this, toSurface);
 }
 
 } // namespace quib

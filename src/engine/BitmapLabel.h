@@ -28,8 +28,6 @@ public:
     void setColor(Color color) override;
 
 private:
-    void paint(Painter& painter, const Transform& toSurface) const override;
-
     const BitmapFont& m_font;
     std::string m_text;
 };

@@ -4,7 +4,7 @@
 
 namespace quib {
 
-void useHeadlessDrivers() {
+HeadlessDrivers::HeadlessDrivers() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // The environment may still ask for another, such as "disk" to record the sound.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

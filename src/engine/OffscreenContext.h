@@ -4,8 +4,10 @@
 
 namespace quib {
 
-/// Makes the process do without a display and a sound card. Call it before either is opened.
-void useHeadlessDrivers();
+/// Makes the process do without a display and a sound card, if it is made before they are opened.
+struct HeadlessDrivers {
+    HeadlessDrivers();
+};
 
 /// A current OpenGL ES context that needs no display. It must outlive the engine that draws in it.
 class OffscreenContext {
@@ -14,11 +16,7 @@ public:
     OffscreenContext(int width, int height);
 
 private:
-    struct Drivers {
-        Drivers() { useHeadlessDrivers(); }
-    };
-
-    Drivers m_drivers;
+    HeadlessDrivers m_drivers;
     GlWindow m_window;
 };
 

@@ -6,7 +6,6 @@
 
 namespace quib {
 
-class BitmapLabel;
 class ParticleSystem;
 class ProgressTimer;
 class Sprite;
@@ -19,8 +18,6 @@ public:
     virtual void paint(const ProgressTimer& timer, const Transform& toSurface) = 0;
     virtual void paint(const TextLabel& label, const Transform& toSurface) = 0;
     virtual void paint(const ParticleSystem& system, const Transform& toSurface) = 0;
-    /// Its letters follow, as sprites.
-    virtual void paint(const BitmapLabel& label, const Transform& toSurface) = 0;
     /// In whole surface pixels. Clips do not nest.
     virtual void setClip(const std::optional<Rect>& clip) = 0;
 

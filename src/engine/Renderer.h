@@ -38,7 +38,6 @@ private:
     void paint(const ProgressTimer& timer, const Transform& toViewport) override;
     void paint(const TextLabel& label, const Transform& toViewport) override;
     void paint(const ParticleSystem& system, const Transform& toViewport) override;
-    void paint(const BitmapLabel& /*label*/, const Transform& /*toViewport*/) override {}
     void setClip(const std::optional<Rect>& clip) override;
 
     static Placement place(const Sprite& sprite, const Transform& toViewport);

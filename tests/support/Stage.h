@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "playtest/Playtest.h"
+
+namespace quib {
+
+/// A running engine with an empty scene, for a test to put things on. Declare it before any `Ref`.
+class Stage : public Playtest {
+public:
+    explicit Stage(const EngineOptions& options = {}, long seed = defaultSeed);
+
+    /// The running scene.
+    static Node& root();
+};
+
+} // namespace quib

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/QuadBatch.h"
+#include "engine/Texture.h"
+
+#include <chrono>
+#include <vector>
+
+namespace quib {
+
+/// Times in microseconds, and their order statistics.
+class Samples {
+public:
+    void add(double microseconds) { m_values.push_back(microseconds); }
+
+    template <class Work>
+    void time(Work work) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        work();
+        add(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+
+    /// The time that `share` of the samples stay within; 0 without any.
+    double quantile(double share) const;
+    double median() const { return quantile(0.5); }
+
+private:
+    std::vector<double> m_values;
+};
+
+/// The yardstick for drawing times: one blended, textured quad over the whole surface.
+class ReferenceLayer {
+public:
+    /// Needs a current context.
+    explicit ReferenceLayer(Vec2 surfaceSize);
+
+    /// Waits for the picture.
+    void draw();
+
+private:
+    Texture m_texture;
+    QuadBatch m_batch;
+};
+
+} // namespace quib
