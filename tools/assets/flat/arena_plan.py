@@ -1,10 +1,12 @@
 """The small arena of the free-games set-up, drawn around the places of its buttons."""
 
-import math
+import cairo
 
-from flat import shapes
-from flat.canvas import Canvas, darker, faded, lighter, mixed, pool, vertical
-from palette import CYAN, GLASS, LAMP, NIGHT, STEEL, WHITE
+import sheets
+from flat import shapes, titles
+from flat.canvas import Canvas, faded, mixed, pool, vertical
+from palette import GLASS, LAMP, NIGHT, WHITE
+from solids import blender, light
 
 SIZE = (656, 380)
 SIDE_SIZE, SIDE_CORNER = (506, 300), (75, 38)  # the sides' canvas, and where it lies on SIZE
@@ -12,8 +14,7 @@ MIDDLE = 330
 NEAR, FAR = (286, 246), (72, 170)  # the y and the half width of the two goal lines
 CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))
 BUMPER_RADIUS = 0.21
-DECK = 1.13  # how far the deck reaches; the goal lines are at 1
-TILES = 8
+TILE_RADIUS = 0.14
 
 
 def project(u, v):
@@ -28,70 +29,44 @@ def _floor_polygon(points):
     return shapes.polygon(*(project(*point) for point in points))
 
 
-def _floor_circle(u, v, radius):
-    turns = (math.tau * i / 64 for i in range(64))
-    return _floor_polygon((u + radius * math.cos(t), v + radius * math.sin(t)) for t in turns)
-
-
 def _square(reach):
     return _floor_polygon((u * reach, v * reach) for u, v in CORNERS)
 
 
-def _slab(canvas, shape, height, top_paint):
-    """A shape pulled down by `height`, to give it a side."""
-    for drop in range(height, 0, -1):
-        canvas.fill(shapes.placed(shape, 0, drop), darker(STEEL, 0.62 + 0.25 * drop / height))
-    canvas.fill(shape, top_paint)
-    canvas.stroke(shape, faded(lighter(STEEL, 0.2), 0.7), 1)
-
-
-def _bumper(canvas, u, v):
-    x, y = project(u, v)
-
-    def raised(radius, rise):
-        return shapes.placed(_floor_circle(u, v, radius), 0, -rise)
-
-    metal = vertical(y - 40, y + 25, darker(STEEL, 0.3), darker(STEEL, 0.72))
-    _slab(canvas, raised(BUMPER_RADIUS, 7), 10, metal)
-    canvas.neon(canvas.outline(raised(BUMPER_RADIUS * 0.74, 7), 1.5), LAMP, 2, 0.8)
-    _slab(canvas, raised(BUMPER_RADIUS * 0.48, 13), 6, metal)
-
-
-def floor():
+def floor(model):
     canvas = Canvas(*SIZE)
-    deck = _square(DECK * 0.99)
-    canvas.shadow(canvas.area(deck), 8, 14)
-    _slab(canvas, deck, 12, darker(STEEL, 0.76))
-    canvas.fill(_square(1), vertical(FAR[0], NEAR[0], mixed(GLASS, NIGHT, 0.5), GLASS))
-    with canvas.clipped(_square(1)):
-        canvas.wash(pool(*project(0, 0), 230, CYAN, 0.12, squash=0.5))
-    for i in range(1, TILES):
-        at = 2 * i / TILES - 1
-        for ends in (((at, -1), (at, 1)), ((-1, at), (1, at))):
-            canvas.stroke(shapes.line(*(project(*end) for end in ends)), faded(STEEL, 0.14), 1)
-    for corner in CORNERS:
-        _bumper(canvas, *corner)
+    canvas.shadow(canvas.area(_square(1.12)), 8, 20)
+    with canvas.clipped(_square(1.03)):
+        canvas.wash(vertical(FAR[0], NEAR[0], mixed(GLASS, NIGHT, 0.5), GLASS))
+        canvas.wash(pool(*project(0, 0), 260, LAMP, 0.12, squash=0.5))
+        tiles = shapes.honeycomb(TILE_RADIUS, range(-5, 6), range(-5, 6))
+        canvas.stroke(shapes.union(*map(_floor_polygon, tiles)), faded(NIGHT, 0.55), 1.2)
+    canvas.paste(model, *canvas.centre)
+    titles.caption(canvas, "Two players? Tap a CPU", 446, 373, 17, align=0)
     return canvas
 
 
-def side(index):
+def side(index, model):
     """One goal line and the light it throws on the floor, in white for the game to tint."""
     canvas = Canvas(*SIDE_SIZE, density=1)
     canvas.context.translate(-SIDE_CORNER[0], -SIDE_CORNER[1])
-    reach = 1 - BUMPER_RADIUS * 1.3
 
-    def strip(inner, outer):
-        corners = ((-reach, -inner), (reach, -inner), (reach, -outer), (-reach, -outer))
+    def strip(inner):
+        corners = ((-inner, -inner), (inner, -inner), (1, -1), (-1, -1))
         turned = (complex(*corner) * 1j ** index for corner in corners)
         return _floor_polygon((point.real, point.imag) for point in turned)
 
     for step in range(1, 25):
-        canvas.fill(strip(1 - 0.3 * (step / 24) ** 2, 1), faded(WHITE, 0.028))
-    canvas.fill(strip(0.985, 1.02), WHITE)
+        canvas.fill(strip(1 - 0.3 * (step / 24) ** 2), faded(WHITE, 0.028))
+    canvas.fill(strip(0.955), WHITE)
     canvas.glow(canvas.coverage() ** 4, WHITE, 3, 0.9)
+    with canvas.blending(cairo.OPERATOR_DEST_OUT):
+        canvas.paste(model, 0, 0, anchor=(0, 0))
     return canvas
 
 
 def pictures():
-    return {"mMenuFreeGamesBack": floor(),
-            **{f"mMenuFreeGamesSide{index}": side(index) for index in range(4)}}
+    blender.run("posters", "render_model", SIZE, MIDDLE, NEAR, FAR, BUMPER_RADIUS)
+    model = sheets.Frame(light.picture(light.bloom(blender.load("poster arena"), 4)), 2)
+    return {"mMenuFreeGamesBack": floor(model),
+            **{f"mMenuFreeGamesSide{index}": side(index, model) for index in range(4)}}

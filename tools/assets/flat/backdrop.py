@@ -75,12 +75,8 @@ def _floor_seams(canvas):
     def project(u, depth):
         return MIDDLE + 420 * u / depth, HORIZON - 34 + 520 / depth
 
-    tiles = []
-    for row in range(24):
-        for column in range(-30, 31):
-            u, depth = (column + row % 2 / 2) * 0.4 * math.sqrt(3), 1.2 + 0.6 * row
-            corners = (shapes.polar(u, depth, 0.4, 60 * i) for i in range(6))
-            tiles.append(shapes.polygon(*(project(*corner) for corner in corners)))
+    tiles = (shapes.polygon(*(project(*corner) for corner in corners))
+             for corners in shapes.honeycomb(0.4, range(-30, 31), range(2, 26)))
     rows = np.arange(canvas.height * canvas.density)[:, None] / canvas.density
     return canvas.outline(shapes.union(*tiles), 1.3) * np.clip((rows - HORIZON - 10) / 170, 0, 1)
 

@@ -78,6 +78,13 @@ def regular(x, y, radius, corners, start=0):
     return polygon(*(polar(x, y, radius, start + 360 * i / corners) for i in range(corners)))
 
 
+def honeycomb(radius, columns, rows):
+    """The corner points of each of a field of hexagons, for the caller to project."""
+    centres = (((column + row % 2 / 2) * radius * math.sqrt(3), 1.5 * radius * row)
+               for row in rows for column in columns)
+    return [[polar(*centre, radius, 60 * i) for i in range(6)] for centre in centres]
+
+
 def star(x, y, outer, inner, tips=5):
     return polygon(*(polar(x, y, inner if i % 2 else outer, 180 * i / tips)
                      for i in range(2 * tips)))

@@ -2,13 +2,15 @@
 
 import numpy as np
 
+import sheets
 from flat import hud, icons, lettering, shapes, titles
-from flat.canvas import Canvas, faded, horizontal, lighter, vertical
+from flat.canvas import Canvas, faded, horizontal, lighter, pool, vertical
 from palette import CYAN, GOLD, GREEN, LAMP, NIGHT, ORANGE, STEEL, WHITE
 
 WIDTH, HEIGHT = 1138, 480
 MIDDLE = WIDTH / 2
-TRACK_Y = 236
+TRACK_Y = 238
+PADDLE_ANCHOR = (0.5115, 0.6273)
 TRAVEL = 250  # how far the game slides the hand each way
 # What the head-up display shows: x of the text, span of the bracket, colour, heading, lines.
 CALLOUTS = (
@@ -33,18 +35,19 @@ def movement():
             place = icons.Place(canvas, MIDDLE + direction * (TRAVEL + 52 + 22 * i), TRACK_Y, 40,
                                 90 * direction)
             canvas.paint(icons.chevron(place), faded(lighter(CYAN, 0.3), 1 - 0.33 * i))
-    titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 378, lettering.heading(20), GREEN)
+    titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 382, lettering.heading(20), GREEN)
     return canvas
 
 
 def hand():
-    """A gloved right hand whose fingertip is on the track."""
+    """A gloved right hand that drags the first paddle along the track."""
     canvas = Canvas(WIDTH, HEIGHT)
-    for radius, opacity in ((22, 0.9), (33, 0.4)):
-        canvas.stroke(shapes.circle(MIDDLE, TRACK_Y, radius), faded(lighter(CYAN, 0.4), opacity), 3)
-    canvas.glow(canvas.area(shapes.circle(MIDDLE, TRACK_Y, 16)), CYAN, 7)
+    paddle = sheets.read("arena_top_top")
+    canvas.wash(pool(MIDDLE, TRACK_Y, 90, CYAN, 0.6, squash=0.7))
+    for layer in ("p0_O", "p0_I", "g0_O", "g0_I"):
+        canvas.paste(paddle[f"{layer}_U_0.png"], MIDDLE, TRACK_Y, 0.3, PADDLE_ANCHOR)
 
-    at = icons.Place(canvas, MIDDLE, TRACK_Y, 20, -14)
+    at = icons.Place(canvas, MIDDLE + 6, TRACK_Y + 14, 18, -24)
     fingers = (((0, 4), (0, 66)), ((18, 43), (18, 66)), ((35, 48), (35, 68)), ((50, 56), (50, 72)))
     palm = shapes.polygon((0, 62), (50, 66), (50, 84), (42, 102), (8, 102), (-25, 66), (-22, 63),
                           (0, 80))

@@ -1,12 +1,12 @@
 """The frames of the menus and the head-up display, and those shown before a match begins."""
 
 import sheets
-from flat import arena_plan, buttons, cards, countdown, hud, ornaments, tutorial
+from flat import buttons, cards, countdown, hud, ornaments, tutorial
 from flat.canvas import frames
 from palette import NIGHT, RED
 
 SHEETS = {
-    "menu": (arena_plan, buttons, cards, hud, ornaments),
+    "menu": (buttons, cards, hud, ornaments),
     "countdwn": (countdown, tutorial),
 }
 

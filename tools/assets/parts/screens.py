@@ -1,7 +1,7 @@
-"""The large pictures: logo screen, menu background and its masks, mode cards, window icon."""
+"""The large pictures: logo, menu background and its masks, mode cards, small arena, window icon."""
 
 import sheets
-from flat import backdrop, key_art, logo, modes
+from flat import arena_plan, backdrop, key_art, logo, modes
 from flat.canvas import frames
 
 
@@ -9,7 +9,8 @@ def main():
     key_art.render()
     background = logo.menu_background()
     sheets.save_picture("menuBack.png", background, backdrop.DENSITY)
-    sheets.update("menu", backdrop.masks(background) | frames(modes.pictures()))
+    sheets.update("menu", backdrop.masks(background)
+                  | frames(modes.pictures() | arena_plan.pictures()))
     sheets.save_picture("menuBackGlow.png", backdrop.flash())
     sheets.save_picture("logo.jpg", logo.screen(), backdrop.DENSITY)
     sheets.save_picture("icon.png", logo.icon())
