@@ -96,7 +96,7 @@ public:
     /// Asks for the ball to be split as this bonus says.
     void setAppliedBonusOptions(const bonusParam& splitter) { m_flight.splitter = splitter; }
     bool splitPending() const { return m_flight.splitter.type != bonusType::none; }
-    /// Ends the request.
+    /// Ends the request. Without one the type is `none`.
     bonusParam takeAppliedOptions() { return std::exchange(m_flight.splitter, {}); }
 
 private:
@@ -121,8 +121,10 @@ private:
     };
 
     void enterPlay(const ballSpawnOptions& options);
-    void moveTo(Vec2 point);
+    void place(Vec2 point, Vec2 velocity);
+    void setSpeed(float speed);
     void fitCircleToSize();
+    void showToucher();
     void passFirstApex();
     void land();
 

@@ -23,8 +23,8 @@ public:
     /// In the colour of a side or its team.
     void setColor(int colorIndex);
     void update(Vec2 point, float height, float size);
-    /// For a sub-step that is not drawn.
-    void updateTrail(Vec2 point, float height);
+    /// All that a sub-step needs which is not drawn. Returns the ball's lift in design pixels.
+    float updateTrail(Vec2 point, float height);
     /// Sorts the ball by the depth of its last update.
     void updateZOrder();
 
@@ -32,8 +32,7 @@ private:
     static constexpr int trailLength = 14;
 
     void gatherAt(Vec2 point);
-    float liftFor(float height) const;
-    void shiftTrail(Vec2 ballPosition);
+    void showTrail(bool shown);
     void growTrail();
 
     const MatchView* m_view;
@@ -43,7 +42,7 @@ private:
     Sprite* m_shadow;
     Sprite* m_bonus;
     ArenaCoordinate m_floorPoint;
-    Vec2 m_lastPosition{0.0f};
+    Vec2 m_position{0.0f}; // of the ball, in the view
     float m_heightScale = 1;
     int m_trailDelay = 0;
     bool m_trailGrowing = false;

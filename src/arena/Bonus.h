@@ -13,6 +13,8 @@ class Bonus final : public GameEntity {
 public:
     static constexpr auto entityType = gameEntityTypes::bonus;
 
+    enum class Category { taker, splitter, field };
+
     /// Only a bonus that a cannon launched holds a landing place.
     Bonus(const bonusParam& parameters, const MatchViews& views, b2World& world, Vec2 point,
           std::optional<int> landingPlace);
@@ -20,6 +22,7 @@ public:
     ~Bonus();
 
     const bonusParam& getAppliedOptions() const { return m_parameters; }
+    Category getBonusType() const;
     std::optional<int> landingPlace() const { return m_landingPlace; }
     /// For as long as it has its body.
     Vec2 position() const { return fromBox2d(m_body->GetPosition()); }
@@ -38,7 +41,7 @@ public:
     /// Not from inside the physics step.
     void destroyBody();
     /// Neither body nor animation is left.
-    bool isGone() const { return !m_body && m_hidden; }
+    bool isGone() const { return !m_body && m_looks.empty(); }
     void setPaused(bool paused);
 
 private:
@@ -57,6 +60,7 @@ private:
     void startBonusTakenWithoutMaster(const Look& look);
     void bonusTimeElapsed(const Look& look);
     Ref<Action> actionCleanUp();
+    void removeBonusFromArena();
 
     bonusParam m_parameters;
     std::optional<int> m_landingPlace;
@@ -66,7 +70,6 @@ private:
     float m_lifetimeLeft;
     State m_state = State::onField;
     int m_taker = noSide;
-    bool m_hidden = false;
 };
 
 } // namespace quib

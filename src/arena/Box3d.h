@@ -50,6 +50,8 @@ private:
         Ref<Sprite> explosion;
     };
 
+    Look makeLook(const MatchView& view, Color color) const;
+
     Vec2 m_point;
     int m_damageMultiplier;
     b2Body* m_body;

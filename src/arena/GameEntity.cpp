@@ -89,4 +89,10 @@ b2Fixture* GameEntity::createFixture(b2Body& body, const b2Shape& shape, const F
     return body.CreateFixture(&definition);
 }
 
+void GameEntity::destroy(b2Body*& body) {
+    if (body)
+        body->GetWorld()->DestroyBody(body);
+    body = nullptr;
+}
+
 } // namespace quib

@@ -60,6 +60,8 @@ protected:
     /// A fixture of this entity, from its kind's row of the collision table.
     b2Fixture* createFixture(b2Body& body, const b2Shape& shape);
     b2Fixture* createFixture(b2Body& body, const b2Shape& shape, const FixtureKind& kind);
+    /// Destroys a body and nulls the pointer. Harmless for null. Not from inside the physics step.
+    static void destroy(b2Body*& body);
 
 private:
     gameEntityTypes m_type;

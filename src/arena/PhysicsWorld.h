@@ -51,8 +51,8 @@ public:
     void start();
     /// Advances by one frame, in fixed sub-steps.
     void Step(float dt);
-    void onPause();
-    void onResume();
+    void onPause() { setEntitiesPaused(true); }
+    void onResume() { setEntitiesPaused(false); }
     /// Parks the side's paddle and closes its goal line. Harmless to repeat.
     void setPlayerIDoutOfGame(int side);
     void stopCountingBallsAsGoals();
@@ -102,20 +102,15 @@ private:
     /// What a walk over the bodies does besides collecting the marks of the last Box2D step.
     enum class Walk { hiddenSubStep, drawnSubStep, collectOnly };
 
-    /// A ball that is to be split, and the bonus that says how.
-    struct BonusSpreadBall {
-        Ball* ball = nullptr;
-        bonusParam splitter;
-    };
-
     void setUpParticipation();
     bool takesPart(int side) const;
-    void pauseEntities(bool paused);
+    void setEntitiesPaused(bool paused);
     void gameOver();
 
     // PhysicsWorldStep.cpp
+    void subStep(Walk walk);
     void walkBodies(Walk walk);
-    void visit(GameEntity& entity, Walk walk);
+    void visitEntity(GameEntity& entity, Walk walk);
     void visitBall(Ball& ball, Walk walk);
     void clearObjectArrays();
 
@@ -126,7 +121,7 @@ private:
     void applyTakenBonusToPlayerID(const bonusParam& bonus, int side);
     void frozeTheEnemiesOfPaddleId(int side);
     void bonusDestroyBoxes();
-    void split(const BonusSpreadBall& request);
+    void split(Ball& ball);
     void splitBallOppositeIntoNumAndJumpTo(Ball& ball, const bonusParam& splitter);
     void splitBallSameDirectionIntoNumAndJumpTo(Ball& ball, const bonusParam& splitter);
     void splitAllBallSameDirectionIntoNumAndJumpTo(const bonusParam& splitter);
@@ -150,7 +145,7 @@ private:
     std::vector<Ball*> m_ballsToRemove;
     std::vector<Box3d*> m_cubesToDestroy;
     std::vector<Bonus*> m_bonusesToDestroy;
-    std::vector<BonusSpreadBall> m_pendingSplits;
+    std::vector<Ball*> m_pendingSplits;
 
     std::bitset<bonusLocationCount> m_bonusLocationTaken;
     float m_stepAccumulator = 0; // seconds not yet simulated

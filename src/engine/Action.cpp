@@ -28,11 +28,28 @@ Ref<Action> join(std::initializer_list<Ref<Action>> actions, std::optional<std::
     return make<Action>(std::move(steps), loopStart);
 }
 
+Ref<Action> eased(const Action& action, float rate, bool easesOut) {
+    std::vector<Step> steps = action.steps;
+    for (Step& step : steps) {
+        step.easeRate = rate;
+        step.easesOut = easesOut;
+    }
+    return make<Action>(std::move(steps), action.loopStart);
+}
+
 Vec2 lerp(Vec2 from, Vec2 to, float t) {
     return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
 }
 
 } // namespace
+
+float Action::Step::progressAt(float timeFraction) const {
+    if (!easesOut)
+        return std::pow(timeFraction, easeRate);
+    const float fromNearerEnd = std::min(timeFraction, 1 - timeFraction);
+    const float progress = std::pow(2 * fromNearerEnd, easeRate) / 2;
+    return timeFraction == fromNearerEnd ? progress : 1 - progress;
+}
 
 Action::Action(std::vector<Step> allSteps, std::optional<std::size_t> firstRepeated)
     : steps(std::move(allSteps)), loopStart(firstRepeated) {
@@ -123,10 +140,11 @@ Ref<Action> repeatForever(std::initializer_list<Ref<Action>> actions) {
 }
 
 Ref<Action> easeIn(const Ref<Action>& action, float rate) {
-    std::vector<Step> steps = action->steps;
-    for (Step& step : steps)
-        step.easeRate = rate;
-    return make<Action>(std::move(steps), action->loopStart);
+    return eased(*action, rate, false);
+}
+
+Ref<Action> easeInOut(const Ref<Action>& action, float rate) {
+    return eased(*action, rate, true);
 }
 
 } // namespace act

@@ -23,6 +23,9 @@ public:
         /// Takes the node, the start value and the progress from 0 to 1. May be empty.
         std::function<void(Node&, Vec2, float)> apply = {};
         float easeRate = 1;
+        bool easesOut = false; ///< The second half mirrors the eased first one.
+
+        float progressAt(float timeFraction) const;
     };
 
     Action(std::vector<Step> allSteps, std::optional<std::size_t> firstRepeated);
@@ -59,6 +62,8 @@ Ref<Action> sequence(std::initializer_list<Ref<Action>> actions);
 Ref<Action> repeatForever(std::initializer_list<Ref<Action>> actions);
 /// Progress is the time fraction to the power of `rate`.
 Ref<Action> easeIn(const Ref<Action>& action, float rate);
+/// Eases in over the first half of the time, and out in the same way over the second.
+Ref<Action> easeInOut(const Ref<Action>& action, float rate);
 
 } // namespace act
 

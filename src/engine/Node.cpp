@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <glm/trigonometric.hpp>
 
 namespace quib {
 namespace {
@@ -16,7 +16,7 @@ int aliveNodes = 0;
 Vec2 turnedAxis(float degrees) {
     if (std::abs(degrees) == 90)
         return {0, degrees > 0 ? -1 : 1};
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float radians = glm::radians(degrees);
     return {std::cos(radians), -std::sin(radians)};
 }
 
@@ -38,10 +38,14 @@ int Node::aliveCount() {
     return aliveNodes;
 }
 
+void Node::setSkewX(float degrees) {
+    m_lean = std::tan(glm::radians(degrees));
+}
+
 Transform Node::toParent() const {
     const Vec2 axis = m_rotation == 0 ? Vec2(1, 0) : turnedAxis(m_rotation);
     const Vec2 across = axis * m_scale.x;
-    const Vec2 up = Vec2(-axis.y, axis.x) * m_scale.y;
+    const Vec2 up = Vec2(-axis.y, axis.x) * m_scale.y + across * m_lean;
     const Vec2 pivot = m_anchor * m_contentSize;
     return {{across, up, m_position - across * pivot.x - up * pivot.y}};
 }

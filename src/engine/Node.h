@@ -33,6 +33,8 @@ public:
     void setScaleX(float x) { m_scale.x = x; }
     float rotation() const { return m_rotation; }
     void setRotation(float degrees) { m_rotation = degrees; }
+    /// Leans the content's upright lines to the right, about the anchor and before scaling.
+    void setSkewX(float degrees);
     /// The point that stands at `position`, as a fraction of the content size.
     Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor) { m_anchor = anchor; }
@@ -127,6 +129,7 @@ private:
     Vec2 m_anchor{0.0f};
     Vec2 m_contentSize{0.0f};
     float m_rotation = 0;
+    float m_lean = 0; // the tangent of the skew
     int m_zOrder = 0;
     int m_tag = noTag;
     int m_actionCount = 0;

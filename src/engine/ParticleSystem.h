@@ -12,6 +12,8 @@ template <class T>
 struct Spread {
     T mean{};
     T variance{};
+
+    Spread operator*(float factor) const { return {mean * factor, variance * factor}; }
 };
 
 /// How a burst looks. The defaults are a firework. Lengths are the system's own units.

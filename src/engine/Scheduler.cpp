@@ -95,7 +95,7 @@ void Scheduler::advanceRun(std::size_t index, float dt) {
         if (run.elapsed < step.duration - slack) {
             if (step.apply) {
                 const auto fraction = static_cast<float>(run.elapsed / step.duration);
-                step.apply(*node, from, std::pow(fraction, step.easeRate));
+                step.apply(*node, from, step.progressAt(fraction));
             }
             return;
         }

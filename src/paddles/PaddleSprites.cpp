@@ -1,5 +1,6 @@
 #include "paddles/PaddleSprites.h"
 
+#include "arena/SpriteEffects.h"
 #include "core/GameState.h"
 #include "core/PaddlesSettings.h"
 
@@ -49,12 +50,6 @@ Ref<Action> hitFlash() {
 Ref<Action> revealBlink() {
     return act::sequence({act::fadeIn(0.1f), act::fadeOut(0.18f), act::fadeIn(0.1f),
                           act::fadeOut(0.27f), act::hide()});
-}
-
-Ref<Action> blinkOut() {
-    return act::sequence({act::fadeOut(0.1f), act::fadeIn(0.1f), act::fadeOut(0.08f),
-                          act::fadeIn(0.08f), act::fadeOut(0.07f), act::fadeIn(0.07f),
-                          act::fadeOut(0.06f), act::hide()});
 }
 
 std::string_view startIconFrame(int side) {

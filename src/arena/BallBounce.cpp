@@ -1,0 +1,102 @@
+#include "arena/BallBounce.h"
+
+#include "core/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quib {
+
+namespace {
+
+constexpr double secondsPerPeakHeight = 0.005;
+// From one arc to the next.
+constexpr float timeDecay = 0.75f;
+constexpr float heightDecay = timeDecay * 0.75f;
+/// A jump starts at a multiple of this.
+constexpr double startTimeStep = 0.01;
+
+float durationOfArc(float peak) {
+    return static_cast<float>(peak * secondsPerPeakHeight);
+}
+
+} // namespace
+
+float BallBounce::Arc::heightAt(float seconds) const {
+    const float fromApex = 2 * seconds / duration - 1;
+    return std::max(peak * (1 - fromApex * fromApex), 0.0f);
+}
+
+void BallBounce::newBallSpawn(float start, float peak) {
+    m_landed = false;
+    m_pastFirstApex = false;
+    populateBounce(start, peak);
+}
+
+void BallBounce::populateBounce(float start, float peak) {
+    peak = std::max(peak, start);
+    const Arc first{peak, durationOfArc(peak)};
+    Arc next = first;
+    for (Arc& arc : m_arcs) {
+        arc = next;
+        next = {arc.peak * heightDecay, arc.duration * timeDecay};
+    }
+    m_soundedArc = 0;
+    m_bouncing = true;
+
+    m_clock = 0;
+    float leastMiss = peak;
+    for (float t = 0; t < first.duration / 2; t = static_cast<float>(t + startTimeStep)) {
+        const float miss = std::abs(first.heightAt(t) - start);
+        if (miss < leastMiss) {
+            leastMiss = miss;
+            m_clock = t;
+        }
+    }
+}
+
+void BallBounce::populateCollision() {
+    if (!m_bouncing)
+        return;
+    constexpr int lastArc = arcCount - 1;
+    const float height = getCurrentBallBounceHeight();
+    m_arcs[lastArc] = {height, durationOfArc(height)};
+    m_clock = 0;
+    for (int arc = 0; arc < lastArc; ++arc)
+        m_clock += m_arcs[arc].duration;
+    m_clock += m_arcs[lastArc].duration / 2;
+    m_soundedArc = std::max(m_soundedArc, lastArc);
+    m_landed = true;
+    m_pastFirstApex = true;
+}
+
+float BallBounce::getCurrentBallBounceHeight() {
+    const Moment moment = now();
+    m_bouncing = moment.arc < arcCount;
+    if (moment.arc > 0 || moment.seconds > m_arcs[0].duration / 2)
+        m_pastFirstApex = true;
+    if (moment.arc > m_soundedArc) {
+        m_soundedArc = moment.arc;
+        m_landed = true;
+        SoundManager::GetInstance()->onBallAndArenaCollided();
+    }
+    return m_bouncing ? m_arcs[moment.arc].heightAt(moment.seconds) : 0;
+}
+
+float BallBounce::getNextMaxHeight() const {
+    const int arc = now().arc;
+    return arc < arcCount ? m_arcs[arc].peak : 0;
+}
+
+BallBounce::Moment BallBounce::now() const {
+    float start = 0;
+    for (int arc = 0; arc < arcCount; ++arc) {
+        const float end = start + m_arcs[arc].duration;
+        if (m_clock < end)
+            return {arc, m_clock - start};
+        start = end;
+    }
+    return {arcCount, m_clock - start};
+}
+
+} // namespace quib

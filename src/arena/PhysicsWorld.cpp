@@ -1,0 +1,279 @@
+#include "arena/PhysicsWorld.h"
+
+#include "arena/ArenaCorner.h"
+#include "arena/ArenaEdge.h"
+#include "arena/ArenaOutterEdge.h"
+#include "arena/ArenaView.h"
+#include "arena/BallsPool.h"
+#include "arena/Bonus.h"
+#include "arena/Box3d.h"
+#include "arena/PhContactListener.h"
+#include "core/GameState.h"
+#include "core/SoundManager.h"
+#include "paddles/Player.h"
+
+#include <algorithm>
+#include <box2d/b2_world.h>
+
+namespace quib {
+
+namespace {
+
+constexpr int zOrderInView = 19;
+constexpr float gameOverDelay = 2; // seconds
+
+template <class T, class... Arguments>
+PerSide<std::unique_ptr<T>> makePerSide(Arguments&... arguments) {
+    PerSide<std::unique_ptr<T>> made;
+    for (int side = 0; side < sideCount; ++side)
+        made[side] = std::make_unique<T>(arguments..., side);
+    return made;
+}
+
+template <class T>
+std::vector<const T*> stillInPlay(const std::vector<std::unique_ptr<T>>& all,
+                                  bool (T::*isOutOfGame)() const) {
+    std::vector<const T*> inPlay;
+    for (const auto& one : all) {
+        if (!(*one.*isOutOfGame)())
+            inPlay.push_back(one.get());
+    }
+    return inPlay;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(const MatchViews& views, const LevelSettings& settings,
+                           ArenaEvents& events)
+    : m_views(views), m_gameType(GameState::GetInstance()->getCurrentGameType()),
+      m_dynamicsWorld(std::make_unique<b2World>(b2Vec2_zero)),
+      m_arenaView(std::make_unique<ArenaView>(m_views, *m_dynamicsWorld)),
+      m_catchers(makePerSide<ArenaOutterEdge>(*m_dynamicsWorld)),
+      m_goalLines(makePerSide<ArenaEdge>(m_views, *m_dynamicsWorld)),
+      m_cannons(makePerSide<ArenaCorner>(m_views, *m_dynamicsWorld)) {
+    // A force lasts for all the sub-steps of its frame.
+    m_dynamicsWorld->SetAutoClearForces(false);
+    for (int side = 0; side < sideCount; ++side) {
+        m_paddles[side] = std::make_unique<Player>(
+            m_views, *m_dynamicsWorld, m_goalLines[side]->getEdgeBody(), side, settings);
+    }
+    setUpParticipation();
+
+    const auto onBonusLanded = [this](const bonusAsBall& landing) {
+        runAction(act::call([this, landing] { ballSpawnedAsBonusLanded(landing); }));
+    };
+    m_ballsPool = std::make_unique<BallsPool>(
+        BallContext{m_views, *m_dynamicsWorld, settings, onBonusLanded});
+    m_contactListener = std::make_unique<PhContactListener>(*m_arenaView, m_paddles, events);
+    m_dynamicsWorld->SetContactListener(m_contactListener.get());
+    m_views[playerOne].layer().addChild(this, zOrderInView);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    m_dynamicsWorld->SetContactListener(nullptr);
+}
+
+void PhysicsWorld::restartGame() {
+    stopAllActions();
+    onResume();
+    m_gameType = GameState::GetInstance()->getCurrentGameType();
+    m_arenaView->restartGame();
+    m_contactListener->setGoalsCounting(true);
+    m_bonusLocationTaken.reset();
+    for (int side = 0; side < sideCount; ++side) {
+        m_goalLines[side]->restartGame();
+        m_cannons[side]->restartGame();
+        m_paddles[side]->restartGame();
+        m_catchers[side]->restartGame();
+    }
+    while (!balls().empty())
+        m_ballsPool->deleteObject(*balls().front());
+    m_fieldBonuses.clear();
+    m_fieldCubes.clear();
+    setUpParticipation();
+}
+
+void PhysicsWorld::startShowTheSideId(int side) {
+    if (side == bottomSide) {
+        for (const auto& paddle : m_paddles)
+            paddle->onStartAnimation();
+    }
+    m_arenaView->startShowTheSideId(side);
+    m_goalLines[side]->startShowTheSideId();
+    if (takesPart(side))
+        m_paddles[side]->startAnimation();
+}
+
+void PhysicsWorld::removePlayersIcons() {
+    for (const auto& paddle : m_paddles)
+        paddle->removeStartIcon();
+}
+
+void PhysicsWorld::start() {
+    for (int side = 0; side < sideCount; ++side) {
+        m_paddles[side]->startGame();
+        m_goalLines[side]->start();
+    }
+}
+
+void PhysicsWorld::setPlayerIDoutOfGame(int side) {
+    if (m_paddles[side]->isPlayerOutOfGame())
+        return;
+    m_paddles[side]->setPlayerisOutOfGame();
+    m_goalLines[side]->setPrepareToBeActive();
+}
+
+void PhysicsWorld::stopCountingBallsAsGoals() {
+    m_contactListener->setGoalsCounting(false);
+}
+
+void PhysicsWorld::gameOverPhysx() {
+    stopCountingBallsAsGoals();
+    for (const auto& cube : m_fieldCubes)
+        cube->gameOverPhysx();
+    runAfter(gameOverDelay, [this] { gameOver(); });
+}
+
+void PhysicsWorld::fireCannonConfetti(int corner) {
+    m_cannons[corner]->animateWinSalute();
+    runAfter(CannonAnimation::riseSeconds,
+             [this, corner] { m_cannons[corner]->readyToSpawnConfetti(); });
+}
+
+bool PhysicsWorld::isCannonBusy(int corner) const {
+    return m_cannons[corner]->isBusy();
+}
+
+bool PhysicsWorld::isCannonActivated(int corner) const {
+    return m_cannons[corner]->isActivated();
+}
+
+void PhysicsWorld::cannonSpawnBall(const ballSpawnOptions& options) {
+    m_cannons[options.cornerId]->spawnBall(options);
+}
+
+Ball& PhysicsWorld::spawnBall(const ballSpawnOptions& options, const bonusParam& bonus) {
+    Ball& ball = m_ballsPool->createNewObject();
+    ball.cornerLaunchBall(options, bonus);
+    SoundManager::GetInstance()->onBallSpawned();
+    m_cannons[options.cornerId]->onBallSpawnDone();
+    return ball;
+}
+
+Ball& PhysicsWorld::spreadBall(int owner, const ballSpawnOptions& options) {
+    Ball& ball = m_ballsPool->createNewObject();
+    ball.spreadBall(owner, options);
+    return ball;
+}
+
+void PhysicsWorld::spawnBoxes(const std::vector<boxSpawnTicket>& tickets) {
+    for (const boxSpawnTicket& ticket : tickets)
+        m_fieldCubes.push_back(std::make_unique<Box3d>(m_views, ticket, *m_dynamicsWorld));
+    for (int view = 0; view < m_views.count(); ++view) {
+        std::ranges::stable_sort(m_fieldCubes, [view](const auto& cube, const auto& other) {
+            return cube->isBehind(*other, view);
+        });
+        for (const auto& cube : m_fieldCubes)
+            cube->attachBoxForView(view);
+    }
+}
+
+void PhysicsWorld::movePlayerTo(int side, float position) {
+    Player& paddle = *m_paddles[side];
+    if (!paddle.isPlayerOutOfGame() && !paddle.isAIcontrolled())
+        paddle.movePlayerTo(position);
+}
+
+void PhysicsWorld::clickPlayerFeature(int side) {
+    if (!m_paddles[side]->isPlayerOutOfGame())
+        m_paddles[side]->clickPlayerFeature();
+}
+
+void PhysicsWorld::setPlayerSidePaddle(int side, int paddleIndex) {
+    m_paddles[side]->setPaddleIndex(paddleIndex);
+}
+
+playersScore PhysicsWorld::getPlayersScores() const {
+    playersScore conceded{};
+    for (int side = 0; side < sideCount; ++side)
+        conceded[side] = m_catchers[side]->getNumberOfLodtBalls();
+    return conceded;
+}
+
+int PhysicsWorld::getNumOfActiveBalls() const {
+    return m_arenaView->getNumOfBallsInArene();
+}
+
+int PhysicsWorld::getNumOfActiveBoxes() const {
+    return m_arenaView->getNumOfBoxesInArene();
+}
+
+const std::vector<Ball*>& PhysicsWorld::balls() const {
+    return m_ballsPool->ballsInPlay();
+}
+
+std::vector<const Bonus*> PhysicsWorld::bonuses() const {
+    return stillInPlay(m_fieldBonuses, &Bonus::isBonusOutOfGame);
+}
+
+std::vector<const Box3d*> PhysicsWorld::cubes() const {
+    return stillInPlay(m_fieldCubes, &Box3d::isBoxOutOfGame);
+}
+
+void PhysicsWorld::setUpParticipation() {
+    for (int side = 0; side < sideCount; ++side) {
+        if (takesPart(side))
+            continue;
+        m_paddles[side]->setPlayerNotPlaying();
+        m_goalLines[side]->setPrepareToBeActive();
+    }
+}
+
+bool PhysicsWorld::takesPart(int side) const {
+    switch (m_gameType) {
+    case gameType::breakoutCubes:
+    case gameType::survival:
+        return side == bottomSide;
+    case gameType::duel:
+        return side == bottomSide || side == topSide;
+    default:
+        return true;
+    }
+}
+
+void PhysicsWorld::setEntitiesPaused(bool paused) {
+    m_arenaView->setPaused(paused);
+    for (int side = 0; side < sideCount; ++side) {
+        m_goalLines[side]->setPaused(paused);
+        if (paused)
+            m_paddles[side]->onPause();
+        else
+            m_paddles[side]->onResume();
+    }
+    // What has lost its body plays its end out.
+    for (b2Body* body = m_dynamicsWorld->GetBodyList(); body; body = body->GetNext()) {
+        if (auto* cube = entityAs<Box3d>(entityOf(*body)))
+            cube->setPaused(paused);
+        else if (auto* bonus = entityAs<Bonus>(entityOf(*body)))
+            bonus->setPaused(paused);
+    }
+}
+
+void PhysicsWorld::gameOver() {
+    if (m_gameType == gameType::breakoutCubes && m_paddles[bottomSide]->isPlayerOutOfGame()) {
+        const auto survivor = std::ranges::find(m_fieldCubes, false, &Box3d::isBoxOutOfGame);
+        if (survivor != m_fieldCubes.end())
+            (*survivor)->winnerAnimation();
+    }
+    for (int side = 0; side < sideCount; ++side) {
+        if (m_paddles[side]->isPlayerOutOfGame())
+            m_goalLines[side]->openWallAfterGameOver();
+        else
+            m_paddles[side]->setPlayerWinner();
+        m_cannons[side]->onCannonDeactivation();
+        m_goalLines[side]->cancelEdgeProtection();
+    }
+    m_fieldBonuses.clear();
+}
+
+} // namespace quib
