@@ -1,4 +1,4 @@
-"""The bonuses' emblems. Each returns a mask for a Place, and is bold enough to read at 30 pixels."""
+"""The bonuses' emblems. Each returns a mask for a Place, bold enough to read at 30 pixels."""
 
 from flat import shapes
 from flat.canvas import darker, faded, lighter, vertical
@@ -20,8 +20,8 @@ def emboss(emblem, place, colour):
 
 
 def heart(at):
-    half = curve((0.05, 9.6), (-5, 5.5), (-10, 2), (-10, -3), (-10, -9), (-2.5, -10), (0.05, -4.2))
-    return at.area(half) + at.area(shapes.transformed(half, shapes.cairo.Matrix(xx=-1)))
+    return at.area(mirrored(curve((0, 9.6), (-5, 5.5), (-10, 2), (-10, -3), (-10, -9), (-2.5, -10),
+                                  (0, -4.2))))
 
 
 def shield(at):
@@ -57,9 +57,8 @@ def speed(at):
 
 
 def bumper(at):
-    """A post that throws everything back."""
-    heads = (placed(polygon((0, -11), (4, -6.4), (-4, -6.4)), 0, 0, 1, a) for a in range(0, 360, 90))
-    return at.area(circle(0, 0, 5), *heads) * (1 - at.area(circle(0, 0, 1.9)))
+    """No way through."""
+    return at.area(shapes.regular(0, 0, 10.4, 8, 22.5)) * (1 - at.area(rect(-6.4, -2, 12.8, 4)))
 
 
 def jump(at):

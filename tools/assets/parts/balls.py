@@ -6,12 +6,12 @@ from flat import shapes
 from flat.canvas import (BLACK, Canvas, darker, faded, frames, lighter, linear, pool, radial,
                          vertical)
 from palette import GOLD, WHITE
+from solids.sprites import FLOOR_SQUASH, METRE
 
 # End of the frames' names -> colour. A ball that no paddle has touched is white.
 COLOURS = {"": (214, 226, 244)} | {f"_{code}": side for code, side in enumerate(palette.SIDES)}
-RADIUS = 0.3 * 84.5  # design pixels at size 1 on the near goal line
+RADIUS = 0.3 * METRE  # design pixels at size 1 on the near goal line
 RISE = 14  # of a ball's middle above its floor point
-FLOOR_SQUASH = 0.58  # height over width of a circle on the floor in midfield
 DENSITY = 1  # balls are drawn at 0.3 to 0.75 of their size; more texels would only shimmer
 
 
@@ -22,8 +22,8 @@ def ball(colour):
     outline = shapes.circle(x, y, RADIUS)
     canvas.fill(outline, radial(x - 3, y - 8, RADIUS * 1.32, lighter(colour, 0.8),
                                 (0.3, lighter(colour, 0.35)), (0.6, colour), darker(colour, 0.5)))
-    bounce = canvas.area(outline) * (1 - canvas.blurred(canvas.area(shapes.circle(x, y - 4, 26)), 2))
-    canvas.paint(bounce * 0.85, lighter(colour, 0.45))
+    underside = 1 - canvas.blurred(canvas.area(shapes.circle(x, y - 4, 26)), 2)
+    canvas.paint(canvas.area(outline) * underside * 0.85, lighter(colour, 0.45))
     canvas.fill(shapes.ellipse(x, y - 12.5, 15, 10.5),
                 vertical(3, y - 2, faded(WHITE, 0.6), faded(WHITE, 0)))
     canvas.glow(canvas.area(shapes.ellipse(x - 6, y - 12, 5, 3.6)), WHITE, 1, 1.2)
@@ -42,7 +42,7 @@ def ball_shadow(colour):
 def trail():
     """The game puts it at the ball's floor point, so the dot sits high on its canvas."""
     canvas = Canvas(20, 32)
-    canvas.wash(pool(10, 10, 10, WHITE, 0.55))
+    canvas.wash(pool(10, 10, 10, WHITE, 0.45))
     return canvas
 
 
@@ -51,7 +51,7 @@ def bonus_carrier():
     canvas = Canvas(135, 135, DENSITY)
     x, y = canvas.width / 2, canvas.height * 29 / 45 - RISE
     canvas.wash(pool(x, y, 60, GOLD, 0.9))
-    canvas.neon(canvas.area(shapes.star(x, y, 60, 13, 4)), lighter(GOLD, 0.5), 3)
+    canvas.neon(canvas.area(shapes.star(x, y, 54, 13, 4)), lighter(GOLD, 0.5), 3)
     canvas.paste(ball(GOLD), x, y, 1.1)
     canvas.neon(canvas.outline(shapes.dashed_ring(x, y, 38, 4, 36), 3.5), GOLD, 2)
     canvas.neon(canvas.area(shapes.star(x, y + 1, 19, 8.5)), WHITE, 2, 0.5)

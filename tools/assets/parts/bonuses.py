@@ -1,5 +1,7 @@
 """The bonuses: a hovering medal, what is laid over it for each kind, and its pad on the floor."""
 
+import cairo
+
 import palette
 import sheets
 from flat import emblems, icons, shapes
@@ -7,14 +9,14 @@ from flat.canvas import (BLACK, Canvas, darker, faded, frames, lighter, linear, 
                          vertical)
 from flat.icons import Place
 from palette import AZURE, GLASS, GOLD, GREEN, ICE, LAMP, NIGHT, RED, STEEL, VIOLET, WHITE
+from solids.sprites import FLOOR_SQUASH
 
 SIZE = 170
 X, Y = SIZE / 2, 84  # the medal's middle; the canvas stands on the floor with its lower edge
 RADIUS = 74
 FACE = 62
-EMBLEM_SIZE = 88
+EMBLEM_SIZE = 92
 PAD_RADIUS = 80  # the 0.6 m that balls bounce off, less the lit ring's glow
-PAD_SQUASH = 0.58
 DENSITY = 1  # a bonus is drawn at 0.3 to 0.6 of its size; more texels would only shimmer
 
 AMBER = (255, 140, 36)
@@ -32,7 +34,7 @@ OBSTACLES = {
     "bonusBumper1": (emblems.bumper, RED),
     "bonusJumper1": (emblems.jump, (176, 240, 56)),
     "bonusSplit1": (emblems.fan_split, PINK),
-    "bonusSplit2": (emblems.ring_split, lighter(VIOLET, 0.2)),
+    "bonusSplit2": (emblems.ring_split, lighter(VIOLET, 0.35)),
     "bonusBallsGoesMultiple": (emblems.many_balls, lighter(LAMP, 0.4)),
 }
 
@@ -105,11 +107,11 @@ def pad():
     """Shows the circle that balls bounce off. The game anchors it at 0.56 of its height."""
     canvas = Canvas(190, 130, DENSITY)
     x, y = canvas.width / 2, canvas.height * 0.44
-    canvas.wash(pool(x, y, PAD_RADIUS * 1.15, BLACK, 0.8, PAD_SQUASH))
-    flat = shapes.cairo.Matrix(yy=PAD_SQUASH, x0=x, y0=y)
+    canvas.wash(pool(x, y, PAD_RADIUS * 1.15, BLACK, 0.8, FLOOR_SQUASH))
+    flat = cairo.Matrix(yy=FLOOR_SQUASH, x0=x, y0=y)
     ring = shapes.transformed(shapes.dashed_ring(0, 0, PAD_RADIUS, 6, 14), flat)
     canvas.neon(canvas.outline(ring, 3.5) * 0.75, LAMP, 3, 0.9)
-    canvas.wash(pool(x, y, 46, LAMP, 0.45, PAD_SQUASH))
+    canvas.wash(pool(x, y, 46, LAMP, 0.45, FLOOR_SQUASH))
     return canvas
 
 

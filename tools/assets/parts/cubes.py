@@ -8,7 +8,6 @@ from scipy import ndimage
 import sheets
 from solids import blender, light, sprites
 
-EXPOSURE = 1.15
 FLASH_FRAMES = 6
 EDGE_FADE = 8  # texels
 
@@ -17,7 +16,7 @@ def load(index, name):
     """A render, distorted so that the game's stretch and skew put it back in true perspective."""
     angle = sprites.CUBES[index]
     layer = blender.load(f"cube_n{index}_{name}")
-    layer[..., :3] = EXPOSURE * layer[..., :3].mean(axis=2, keepdims=True)
+    layer[..., :3] = layer[..., :3].mean(axis=2, keepdims=True)
     layer = undistorted(layer, angle)
     width, height = angle.sprite.size
     factor = layer.shape[0] // height
@@ -42,10 +41,10 @@ def bursting(shards, step, angle):
     """Shards in a flash of light, above a ring that runs out over the floor."""
     time = step / len(sprites.CUBE_BURST)
     distance = np.hypot(*angle.sprite.floor())
-    ring = np.exp(-((distance - 0.36 - 0.42 * time ** 0.6) / 0.035) ** 2) * (1 - time) ** 3
+    ring = np.exp(-((distance - 0.36 - 0.36 * time ** 0.6) / 0.035) ** 2) * (1 - time) ** 3
     flash = max(1 - step / FLASH_FRAMES, 0) * light.blur(shards[..., 3:], 9)
     layer = light.over(shards, np.clip(1.5 * flash + 0.8 * ring[..., None], 0, 1) * np.ones(4))
-    return light.faded_at_edges(light.over(0.6 * flash ** 2 * np.ones(4), layer), EDGE_FADE)
+    return light.faded_at_edges(light.over(0.5 * flash ** 3 * np.ones(4), layer), EDGE_FADE)
 
 
 def layers(index, angle):

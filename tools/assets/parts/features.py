@@ -4,11 +4,11 @@ import numpy as np
 
 import palette
 import sheets
-from solids import blender, light, sprites
+from solids import blender, light, projection, sprites
 
 # By view: the anchor, and the scale at which a ring is as wide as the cube beam that it also draws.
 ANCHORS = ((0.5169492, 0.5086957), (0.50625, 0.484058), (0.525, 0.5090909))
-RING_SCALES = (0.5, sprites.FLANK_FEATURE_SCALE, 0.75 * sprites.projection.scale(12))
+RING_SCALES = (0.5, sprites.FLANK_FEATURE_SCALE, 0.75 * projection.scale(12))
 MAGNET_SCALES = (0.5, sprites.FLANK_FEATURE_SCALE, 0.5)
 MAGNET_STRETCHES = (1, 1.15, 1)  # the game draws the flank's field this much taller
 SIZES = ((860, 480), (720, 400), (480, 180))
@@ -40,8 +40,8 @@ def blast_ring(radius, angle):
     """A wave front with a streaked wake. It is open behind, so that it also reads as a beam."""
     behind = BEAM_HALF_WIDTH - radius
     streaks = 0.8 + 0.12 * np.cos(angle * 0.9) + 0.08 * np.cos(angle * 2.3)
-    wake = 0.5 * ramp(behind, 0.42 * streaks, -0.05) ** 2 * (behind > 0)
-    front = 1.25 * band(behind, 0.022) + 0.45 * band(behind, 0.07)
+    wake = 0.45 * ramp(behind, 0.55 * streaks, 0) ** 2 * ramp(behind, 0, 0.04)
+    front = 0.75 * band(behind, 0.028) + 0.55 * band(behind, 0.08)
     return light.shine((front + wake) * ramp(angle, 135, 45), palette.GREEN)
 
 
@@ -59,14 +59,19 @@ def magnet_field(radius, angle):
 
 def magnet_wave(radius, angle):
     """Solid, because the game never draws it at more than a fifth of its opacity."""
-    return light.shine(1.5 * band(radius - SLOT_DISTANCE - 0.2, 0.12) * ramp(angle, 90, 50),
+    return light.shine(1.15 * band(radius - SLOT_DISTANCE - 0.2, 0.12) * ramp(angle, 90, 50),
                        palette.RED)
+
+
+def glowing(shield, sprite):
+    aura = light.shine(light.blur(shield[..., 3], 0.07 * sprite.metre), palette.GOLD)
+    return light.faded_at_edges(light.over(shield, aura), 4)
 
 
 def shields():
     blender.run("paddles", "render_shields")
-    layers = {name: light.faded_at_edges(light.bloom(blender.load(name), 6, 0.3), 4)
-              for name in sprites.SHIELDS}
+    layers = {name: glowing(blender.load(name), sprite)
+              for name, (_, sprite) in sprites.SHIELDS.items()}
     # The game mirrors the left shield's picture itself.
     return layers | {f"p{index}protectLeft": layers[f"p{index}protectRight"] for index in (0, 2)}
 

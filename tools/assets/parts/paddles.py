@@ -17,23 +17,22 @@ VIEWS = (
 )
 SHADOW_SHEET = "arena_paddles_DM1"
 CUT_SETBACK = 0.3  # m: the deck is above the floor, so it is seen this far beyond the goal line
-AURA = 0.5
+AURA = 0.5  # the opacity that gains most from being drawn twice
 
 
 def highlight(kit, hull, colour, sprite):
     """A kit in a translucent aura. A hit draws the frame twice, and only such texels brighten."""
-    metre = 84.5 * sprite.zoom * sprites.projection.scale(sprite.spot[1])
-    outline = np.maximum(hull[..., 3:], kit[..., 3:])
-    aura = AURA * np.clip(1.7 * light.blur(outline, 0.055 * metre), 0, 1) * (1 - 0.86 * outline)
-    glow = aura * np.array([*palette.linear(colour), 1]) * (1.5, 1.5, 1.5, 1)
-    return light.bloom(light.over(kit, glow), 0.05 * metre, 0.2)
+    outline = np.maximum(hull[..., 3], kit[..., 3])
+    aura = np.clip(1.9 * light.blur(outline, 0.055 * sprite.metre), 0, 1) * (1 - 0.86 * outline)
+    glow = light.shine(AURA * aura, colour)
+    return light.faded_at_edges(light.bloom(light.over(kit, glow), 0.05 * sprite.metre, 0.2), 8)
 
 
 def frosted(ice):
     """Ice lets the paddle show through its darker facets, and has white ridges."""
     brightness = ice[..., 1:2]
-    ridges = np.clip(4 * np.abs(brightness - light.blur(brightness, 1.5)) - 0.05, 0, 0.7)
-    return light.over(ridges * np.ones(4), ice * np.clip(0.6 + 0.4 * brightness, 0, 0.92))
+    ridges = np.clip(12 * np.abs(brightness - light.blur(brightness, 1.2)) - 0.05, 0, 0.6)
+    return light.over(ridges * np.ones(4), ice * np.clip(0.55 + 0.5 * brightness, 0, 0.92))
 
 
 def shadow(sprite):

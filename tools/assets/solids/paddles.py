@@ -1,4 +1,4 @@
-"""The paddles: one hovering hull, a kit of parts for each kind, ice, and the side shields.
+"""The paddles: one hull, a kit of parts for each kind, ice, and the side shields.
 
 Everything is modelled around the origin, facing +y, and is symmetric in x because the game mirrors
 the flank's pictures. The hull's rim is the 1 m circle that balls bounce off.
@@ -11,7 +11,7 @@ import numpy as np
 import palette
 from solids import crystals, materials, shapes, sprites, stage
 
-SAMPLES = 96
+SAMPLES = 160
 DECK = 0.36  # height of the flat middle, on which the kits stand
 SHELL = ((0.885, 0.19), (0.885, 0.25), (0.85, 0.305), (0.78, 0.355), (0.69, 0.39), (0.58, 0.41),
          (0.58, 0.19))  # (radius, z) section of the armour plates
@@ -48,10 +48,10 @@ def render_shields():
 
 
 def hull():
-    skirt = ((0, 0.02), (0.9, 0.02), (0.985, 0.06), (1, 0.1), (1, 0.15), (0.98, 0.18), (0, 0.18))
+    skirt = ((0, 0), (0.99, 0), (1, 0.02), (1, 0.15), (0.98, 0.18), (0, 0.18))
     parts = [
         shapes.lathe(skirt, materials.dark_steel()),
-        shapes.ring(0.9, 1.003, 0.105, 0.135, materials.chrome(), 0.006),
+        shapes.ring(0.9, 1.003, 0.105, 0.15, materials.chrome(), 0.006),
         shapes.lathe([(r - 0.03, z - 0.04) for r, z in SHELL], materials.rubber()),
         shapes.ring(0, 0.56, 0.18, DECK, materials.dark_steel()),
         shapes.ring(0.515, 0.565, 0.3, 0.42, materials.chrome(), 0.012),
@@ -156,16 +156,16 @@ KITS = (basic_kit, impulse_kit, invisible_kit, magnet_kit, shield_kit)
 def ice():
     """A faceted block around the whole paddle, with crystals growing out of it."""
     random = np.random.default_rng(5)
-    frost = materials.surface(_deepened(palette.ICE), metallic=0.55, roughness=0.3, glow=0.2)
+    frost = crystals.gem(palette.ICE, crystals.FROST)
     block = [(r * math.cos(a), r * math.sin(a), z + random.uniform(0, 0.1))
-             for r, z, count in ((1.05, 0, 13), (1.04, 0.28, 11), (0.75, 0.58, 8), (0.3, 0.78, 4))
+             for r, z, count in ((1.05, 0, 13), (1.05, 0.24, 11), (0.8, 0.52, 9), (0.36, 0.74, 5))
              for a in (np.arange(count) + random.uniform(0, 0.6, count)) * math.tau / count]
-    parts = [crystals.hull(block, frost, 0.012)]
+    parts = [crystals.hull(block, frost)]
     for angle in range(0, 360, 20):
-        length, width = random.uniform(0.3, 0.62), random.uniform(0.09, 0.15)
+        length, width = random.uniform(0.3, 0.54), random.uniform(0.09, 0.15)
         spike = [(width * math.cos(a), width * math.sin(a), z)
                  for z in (0, length * 0.7) for a in np.radians(range(0, 360, 72))]
-        spike = [crystals.hull(spike + [(0, 0, length)], frost, 0.008)]
+        spike = [crystals.hull(spike + [(0, 0, length)], frost)]
         reach = random.uniform(0.55, 0.9)
         shapes.move(spike, (reach, 0, 0.95 - reach), (random.uniform(-20, 20), 22, 0))
         parts += shapes.move(spike, turn=(0, 0, angle))
@@ -174,27 +174,29 @@ def ice():
 
 def shield_bar():
     """A bar of light in armoured links, hovering over the goal line from 1 to 2.2 m."""
-    colour, middle = palette.GOLD, 0.34
+    colour, middle = palette.GOLD, 0.32
 
     def length(start, end, radius, material):
         section = ((0, start), (radius, start), (radius, end), (0, end))
         return shapes.lathe(section, material, 0.012, step=60)
 
-    parts = [length(0.9, 2.12, 0.135, materials.lamp(colour, LAMP / 2)),
-             length(2.1, 2.2, 0.2, materials.enamel())]
-    for start in (1.12, 1.45, 1.78):
-        parts += [length(start, start + 0.19, 0.19, _paint(colour)),
-                  length(start + 0.065, start + 0.125, 0.2, materials.dark_steel())]
-    return shapes.move(shapes.move(parts, turn=(0, 0, 30)), (0, 0, middle), (0, 90, 0))
+    parts = [length(0.9, 2.12, 0.15, crystals.gem(colour, crystals.PLASMA)),
+             length(2.07, 2.17, 0.18, materials.enamel(ARMOUR)),
+             length(2.17, 2.2, 0.11, materials.lamp(colour, LAMP))]
+    for start in (1.04, 1.4, 1.74):
+        parts.append(length(start, start + 0.07, 0.18, materials.enamel(ARMOUR)))
+    filament = shapes.block((0.9, 2.1), (-0.022, 0.022), (0.12, 0.157), materials.lamp(colour, 20))
+    shapes.move(parts, turn=(0, 90, 0))
+    return shapes.move(parts + [filament], (0, 0, middle))
 
 
 def _paint(colour):
-    return materials.surface(_deepened(colour), metallic=0.6, roughness=0.33, coat=0.8)
+    return materials.surface(_deepened(colour), metallic=0.5, roughness=0.33, coat=0.8, glow=0.05)
 
 
 def _deepened(colour):
     """The sky's reflection pales a varnished colour, so paint starts out purer."""
-    return tuple(0.92 * c * (c / max(colour)) ** 0.6 for c in colour)
+    return tuple(c * (c / max(colour)) ** 0.35 for c in colour)
 
 
 def _rim_light(colour, arc):

@@ -10,6 +10,8 @@ import numpy as np
 
 from solids import projection
 
+METRE = projection.floor_point(1, 0)[0] - projection.floor_point(0, 0)[0]  # on the near goal line
+FLOOR_SQUASH = 0.58  # height over width of a circle on the floor in midfield
 _DEPTHS = np.linspace(-4, 16, 2001)  # the projection can be inverted over this range
 
 
@@ -33,6 +35,11 @@ class Sprite(NamedTuple):
     def zoom(self):
         """Texels to a design pixel of the screen."""
         return self.density / self.scale
+
+    @property
+    def metre(self):
+        """Texels to a metre across the floor at the spot."""
+        return METRE * projection.scale(self.spot[1]) * self.zoom
 
     def floor(self):
         """The floor point under each texel, in arena metres from the spot: x and y arrays."""
@@ -72,7 +79,7 @@ PADDLES = (
 FLANK_FEATURE_SCALE = 0.5 * MIDFIELD * 4 / 3
 SHIELDS = {
     "p0protectRight": (OWN, Sprite((410, 120), (0, 0), OWN.spot, 0.5)),
-    "p1protectLow": (FLANK, Sprite((100, 210), (-0.3916667, 1.0157895), FLANK.spot,
+    "p1protectLow": (FLANK, Sprite((104, 220), (-0.3916667, 1.0157895), FLANK.spot,
                                    FLANK_FEATURE_SCALE)),
     "p1protectUp": (FLANK, Sprite((104, 140), (1.1222222, -0.5588235), FLANK.spot,
                                   FLANK_FEATURE_SCALE)),
