@@ -1,5 +1,7 @@
 #include "engine/Button.h"
 
+#include "engine/ClipNode.h"
+
 namespace quib {
 
 Button::Button(std::string_view normalFrame, std::string_view pressedFrame,
@@ -31,6 +33,12 @@ void Button::setPressed(bool pressed) {
 }
 
 bool Button::contains(Vec2 surfacePoint) const {
+    // What is clipped away cannot be pressed.
+    for (const Node* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        const auto* clipper = dynamic_cast<const ClipNode*>(ancestor);
+        if (clipper && !clipper->clip().contains(surfacePoint))
+            return false;
+    }
     return Rect{{}, contentSize()}.contains(toSurface().undo(surfacePoint));
 }
 

@@ -1,0 +1,87 @@
+#include "ui/ContextMenuAbout.h"
+
+#include "UiStage.h"
+
+#include <gmock/gmock.h>
+
+namespace quib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr Vec2 centre{484, 340};
+/// In reading order: how the first text of each page begins.
+constexpr std::array pages{
+    "QUIB TOSK", "How to play:", "Collect bonuses:", "Beware of obstacles:", "Programming:"};
+
+class ContextMenuAboutTest : public testing::Test {
+protected:
+    ContextMenuAboutTest() { about->open(Stage::root(), 0); }
+
+    /// The centred page is drawn last.
+    int page() {
+        int front = -1;
+        for (const SceneItem& item : stage.scene()) {
+            for (int i = 0; i < std::ssize(pages); ++i)
+                front = item.text.starts_with(pages[i]) ? i : front;
+        }
+        return front;
+    }
+
+    float gaugeY() {
+        const std::vector<SceneItem> items = stage.scene();
+        return std::ranges::find(items, "scrollGauge.png", &SceneItem::name)->centre().y;
+    }
+
+    UiStage stage;
+    Ref<ContextMenuAbout> about = make<ContextMenuAbout>();
+};
+
+TEST_F(ContextMenuAboutTest, TurnsAPageEveryFiveSecondsAndTheGaugeFollows) {
+    stage.wait(1);
+    for (int turn = 0; turn <= 5; ++turn) {
+        EXPECT_EQ(page(), turn % 5);
+        EXPECT_NEAR(gaugeY(), 495.3f - 81 * static_cast<float>(turn % 5), 0.5f);
+        stage.wait(5);
+    }
+}
+
+TEST_F(ContextMenuAboutTest, DragsSnapAndWrapBothWays) {
+    stage.drag(centre, {0, -200});
+    stage.wait(0.5f);
+    EXPECT_EQ(page(), 4);
+    for (const int expected : {0, 1}) {
+        stage.drag(centre, {0, 200});
+        stage.wait(0.5f);
+        EXPECT_EQ(page(), expected);
+    }
+    EXPECT_NEAR(gaugeY(), 495.3f - 81, 0.5f);
+
+    about->close();
+    about->open(Stage::root(), 0);
+    EXPECT_EQ(page(), 0);
+}
+
+TEST_F(ContextMenuAboutTest, AHeldPageStaysUntilFiveSecondsAfterTheFingerLifts) {
+    stage.down(1, centre);
+    stage.wait(8);
+    stage.up(1, centre);
+    stage.wait(4.9f);
+    EXPECT_EQ(page(), 0);
+    stage.wait(1);
+    EXPECT_EQ(page(), 1);
+}
+
+TEST_F(ContextMenuAboutTest, TheMusicButtonOpensItsPageOnlyWhereItCanBeSeen) {
+    stage.tap({593, 550}); // where it lies above the window
+    EXPECT_THAT(stage.hostCalls(), IsEmpty());
+
+    stage.drag(centre, {0, -280});
+    stage.tap("cntSmallMore.png");
+    EXPECT_THAT(stage.hostCalls(), ElementsAre(StartsWith("openURL https://example.org/")));
+}
+
+} // namespace
+} // namespace quib
