@@ -9,7 +9,7 @@ game_packages=(
   default-jdk-headless fonts-play
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
-lint_packages=(git clang-format clang-tidy)
+lint_packages=(clang-format clang-tidy)
 asset_packages=(
   blender python3 python3-numpy python3-scipy python3-cairo python3-pil fonts-play
   sox libsox-fmt-base libsox-fmt-mp3

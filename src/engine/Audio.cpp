@@ -2,6 +2,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Host.h"
+#include "engine/Mp3.h"
 #include "engine/Text.h"
 
 #include <SDL.h>
@@ -95,6 +96,8 @@ void Audio::preloadMusic(std::string_view fileName) {
     Mix_FreeMusic(std::exchange(m_mixer->music, nullptr));
     m_mixer->musicName = fileName;
     m_assets.load(fileName, [this](std::string bytes) {
+        if (isBrokenMp3(bytes))
+            throw std::runtime_error("the music is damaged");
         m_mixer->musicBytes = std::move(bytes);
         m_mixer->music = Mix_LoadMUS_RW(sourceOf(m_mixer->musicBytes), 1);
         if (!m_mixer->music)
