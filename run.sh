@@ -9,6 +9,6 @@ install_packages "${game_packages[@]}"
 (
   cd "$project"
   [[ -f build/release/build.ninja ]] || cmake --preset release -DQUIB_TESTS=OFF
-  cmake --build --preset release --target quibtosk_launcher quibtosk quibtosk-playtest
+  cmake --build --preset release --target quibtosk_launcher quib_jni quib_renderer_jar
 ) >&2
 exec "$project/build/release/bin/quibtosk" "$@"
