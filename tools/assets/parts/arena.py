@@ -4,6 +4,7 @@ The solid pieces are cut out of the hall's own picture, so they can show no seam
 """
 
 from collections import defaultdict
+from itertools import chain
 
 import numpy as np
 from PIL import Image, ImageOps
@@ -16,7 +17,7 @@ from solids.layout import DENSITY, FAR, HALF, NEAR, POSITIONS, RAILS, RIGHT
 ARENA, CUBES, CANNONS, TOP = "arena_DM1", "boxes_DM1", "cannons_bottom", "arena_top_top"
 RAIL_SHEETS = {"0": TOP, "1a": CANNONS, "1b": CUBES, "2": CUBES, "3a": CANNONS, "3b": CUBES}
 BACKGROUND_HEIGHT = 759
-PROTECTION_COLOUR = (190, 255, 225)
+PROTECTION_COLOUR = (150, 255, 235)
 # By position: the frame, its size, the game's anchor, and the floor point it is made for.
 RIPPLES = {
     NEAR: ("ballWallBot", (168, 112), (23 / 48, 5 / 32), (HALF, 0)),
@@ -49,7 +50,7 @@ def cut_out(picture, cover):
 def lit(lamps, halo):
     """The intensity of lamps that are switched on, with a halo of so many design pixels."""
     radius = halo * DENSITY
-    return 0.72 * lamps + 0.62 * light.blur(lamps, radius / 4) + 0.62 * light.blur(lamps, radius)
+    return 0.55 * lamps + 0.6 * light.blur(lamps, radius / 4) + 0.75 * light.blur(lamps, radius)
 
 
 def corners(picture):
@@ -76,24 +77,33 @@ def rails(picture):
     yield CUBES, "arena_frame_color_empty", Image.new("RGBA", (1, 1)), 1
 
 
+def floor_lights(position, relief):
+    """What a side throws on the floor all the time, and when a ball gets past it."""
+    line, floor = hall.mask(f"line {position}"), fields.floor(position, DENSITY)
+    ground = (hall.mask("floor") + hall.mask("gutter") + line) * relief
+    steady = lit(line, 4) + 0.22 * line + 0.27 * ground * fields.wash(floor, 1.15, 1)
+    if position % 2:
+        # A flank's colour is drawn over its paddle's outer half, so it stops at the line.
+        steady *= fields.ramp(floor.across, 0, 0.02)
+    return steady, 0.4 * ground * fields.wash(floor, 1.5, 1.3)
+
+
 def side_lights(picture):
     """Each side's colour on the floor, its wall and its goal glow, in all four colours."""
     brightness = np.asarray(picture.convert("L"), np.float32)
     relief = np.clip(brightness / (light.blur(brightness, 4 * DENSITY) + 1), 0.3, 1.5)
     for position in POSITIONS:
-        line = hall.mask(f"line {position}")
-        floor, upright = fields.floor(position, DENSITY), fields.upright(position, DENSITY)
-        ground = hall.mask("floor") + hall.mask("gutter") + line
-        spill = ground * relief * fields.wash(floor, 1.0, 1.0 if position == NEAR else 0.45)
-        flood = ground * relief * fields.wash(floor, 1.5, 1.3)
+        steady, flood = floor_lights(position, relief)
+        upright = fields.upright(position, DENSITY)
         lights = (
-            (ARENA, "arena_side_color", lit(line, 4) + 0.2 * spill, DENSITY),
+            (ARENA, "arena_side_color", steady, DENSITY),
             (light_sheet(position), "side_wall", halved(fields.wall(upright)), 1),
-            (light_sheet(position), "side_glow", halved(fields.curtain(upright) + 0.4 * flood), 1),
+            (light_sheet(position), "side_glow", halved(fields.curtain(upright) + flood), 1),
         )
         for sheet, stem, intensity, density in lights:
             for side, viewpoint, colour in colourings(position):
-                yield sheet, f"{stem}_{side}_vip_{viewpoint}", fields.shine(intensity, colour), density
+                image = fields.shine(intensity, colour)
+                yield sheet, f"{stem}_{side}_vip_{viewpoint}", image, density
 
 
 def protections():
@@ -126,9 +136,9 @@ def main():
     frames = defaultdict(dict)
     night = Image.new("RGB", (projection.CANVAS.width, 1), hall.NIGHT)
     frames[ARENA]["fullBack.png"] = sheets.Frame(night)
-    for pieces in (corners(picture), rails(picture), side_lights(picture), protections(), ripples()):
-        for sheet, name, image, density in pieces:
-            frames[sheet][f"{name}.png"] = sheets.Frame(image, density)
+    pieces = chain(corners(picture), rails(picture), side_lights(picture), protections(), ripples())
+    for sheet, name, image, density in pieces:
+        frames[sheet][f"{name}.png"] = sheets.Frame(image, density)
     for sheet, its_frames in frames.items():
         sheets.update(sheet, its_frames)
 

@@ -1,22 +1,27 @@
 """Every frame of the near and the far cannon, and the shadow at the near one's foot."""
 
 import numpy as np
+from PIL import Image
 
 import sheets
-from solids import blender, fields, layout, light, projection
+from solids import blender, fields, layout, light
 
 # Corner -> its sheet, how its frames' names start, and its lamps' halo in design pixels.
-SETS = {"near": ("cannons_bottom", "cannon_bot_anim", 4), "far": ("cannons_top", "cannon_anim", 2.5)}
+SETS = {
+    "near": ("cannons_bottom", "cannon_bot_anim", 4),
+    "far": ("cannons_top", "cannon_anim", 2.5),
+}
 SHADOW_WIDTH, SHADOW_OPACITY = 0.5, 0.55
 
 
-def frame(corner, number, halo):
-    density = layout.cannon_density(number)
-    layer = light.bloom(blender.load(f"cannon {corner} {number}"), halo * density, 0.3)
-    # No screen shows what lies left of the arena's canvas, and the recoil only hides more.
-    x, _ = fields.screen_grid(layout.CORNERS[corner].canvas, density)
-    layer[x < projection.CANVAS.x] = 0
-    return sheets.Frame(light.picture(layer), density)
+def frame(name, number, halo):
+    corner, density = layout.CORNERS[name], layout.cannon_density(number)
+    canvas, sweep = corner.canvas, corner.sweep
+    layer = light.bloom(blender.load(f"cannon {name} {number}"), halo * density, 0.3)
+    image = Image.new("RGBA", (canvas.width * density, canvas.height * density))
+    top = canvas.y + canvas.height - sweep.y - sweep.height
+    image.paste(light.picture(layer), ((sweep.x - canvas.x) * density, top * density))
+    return sheets.Frame(image, density)
 
 
 def shadow():

@@ -11,8 +11,9 @@ import palette
 from solids import bumper, layout, materials, shapes, stage, stands
 from solids.layout import FAR, HALF, LEFT, NEAR, RIGHT
 
+SAMPLES = 96
 TILE_RADIUS, TILE_GAP = 0.62, 0.012
-TILE_COLOURS = ((41, 47, 62), (43, 49, 65), (39, 45, 60), (42, 48, 62))
+TILE_COLOURS = ((41, 48, 64), (45, 52, 69), (37, 44, 60), (42, 49, 64))
 PAINT = (66, 82, 112)
 EMBLEM_RADIUS = 2.15
 
@@ -26,11 +27,11 @@ BAYS, BAY_WIDTH = 6, 1.42
 BAY_MIDDLES = [(bay - (BAYS - 1) / 2) * BAY_WIDTH for bay in range(BAYS)]
 
 
-def render(samples=96):
+def render():
     """Renders "arena", and "mask N" for each three of the layout's masks."""
     stage.reset()
     parts = _build()
-    stage.render("arena", density=layout.DENSITY, samples=samples)
+    stage.render("arena", density=layout.DENSITY, samples=SAMPLES)
     bpy.context.view_layer.material_override = _object_colour()
     bpy.context.scene.cycles.use_adaptive_sampling = False
     for first in range(0, len(layout.MASKS), 3):
@@ -66,7 +67,7 @@ def _build():
     for things in parts.values():
         shapes.fit_to_floor(things)
     parts["stands"] = stands.build()
-    parts["stands"].append(shapes.block((-20, 32), (-10, 40), (-0.6, -0.5), materials.rubber()))
+    parts["stands"].append(shapes.block((-20, 32), (-10, 40), (-0.6, -0.5), _void()))
     return parts
 
 
@@ -128,6 +129,11 @@ def _markings():
     return things
 
 
+def _void():
+    """The depths between things, which no light reaches."""
+    return materials.surface((10, 12, 18), metallic=1, roughness=0.8)
+
+
 def _unlit():
     return materials.surface((84, 98, 124), roughness=0.3, glow=0.3)
 
@@ -155,7 +161,7 @@ def _gutter(width):
     """The track that a paddle runs on: a kerb inside the line, and a grating outside."""
     length = (-HALF + 0.5, HALF - 0.5)
     things = [
-        shapes.block(length, (-width - 0.6, 0.26), (-0.5, 0), materials.rubber()),
+        shapes.block(length, (-width - 0.6, 0.26), (-0.5, 0), _void()),
         shapes.block(length, (-0.2, 0.24), (0, 0.006), _worn((34, 39, 52), 0.36), 0.004),
         shapes.block(length, (-width, -1.02), (0, 0.02), materials.dark_steel(), 0.01),
     ]
@@ -186,7 +192,7 @@ def _wall(profile, half_width, material, bevel=0.0):
 def _bay(height):
     """A stretch of barrier whose face is on y = 0: its wall, its rail and the rail's lamps."""
     half, sill = BAY_WIDTH / 2, max(height - 0.42, 0)
-    wall = [shapes.block((-half, half), (-0.42, -0.04), (-0.5, sill), materials.rubber())]
+    wall = [shapes.block((-half, half), (-0.42, -0.04), (-0.5, sill), _void())]
     for z in (0.04 + 0.13 * louvre for louvre in range(int(sill / 0.13))):
         wall.append(_wall([(-0.05, z), (0.02, z), (-0.05, z + 0.1)], half, materials.dark_steel()))
     housing = [(0, sill), (-0.13, height), (-0.46, height), (-0.46, sill)]

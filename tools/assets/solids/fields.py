@@ -101,8 +101,10 @@ def wall(plane):
     """The honeycomb that closes a side."""
     height = WALL_HEIGHT[plane.position]
     inside, top = _pane(plane, height)
-    fill = 0.36 + 0.6 * ramp(plane.across, 0.75 * height, 0)
-    return inside * (fill + 0.6 * _honeycomb(plane)) + 1.3 * top
+    fill = 0.26 + 0.75 * ramp(plane.across, 0.6 * height, -0.25)
+    # Below the floor, the foot is seen on the line's lamp, where a paddle's inner half hides it.
+    foot = _stripe(plane.across + 0.06, 0.04) * _between_bumpers(plane)
+    return np.maximum(inside * (fill + 0.85 * _honeycomb(plane)) + 1.2 * top, 1.6 * foot)
 
 
 def protection(plane, phase):
@@ -110,7 +112,7 @@ def protection(plane, phase):
     inside, top = _pane(plane, 1.15 * WALL_HEIGHT[plane.position])
     beams = sum(_stripe((plane.along + slant * plane.across + 0.35 * phase) % 0.7 - 0.35, 0.06)
                 for slant in (-1, 1))
-    return inside * (0.55 - 0.2 * phase + 0.9 * beams) + 2 * top
+    return inside * (0.3 - 0.12 * phase + 1.3 * beams) + 2 * top
 
 
 def curtain(plane):
@@ -119,7 +121,7 @@ def curtain(plane):
     height = WALL_HEIGHT[plane.position] * (1.75 + 0.55 * streaks)
     fall = np.clip(1 - plane.across / height, 0, 1)
     return (_between_bumpers(plane, 0.5) * ramp(plane.across, -0.1, 0.02)
-            * (0.8 * fall ** 2 + 0.9 * fall ** 12))
+            * (0.85 * fall ** 2 + 0.9 * fall ** 7))
 
 
 def wash(plane, inwards, outwards):

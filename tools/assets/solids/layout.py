@@ -26,11 +26,14 @@ class Corner(NamedTuple):
     heading: float  # degrees, of the cannon pointing straight
     trunnion_height: float
     canvas: Box  # of the cannon's frames
+    sweep: Box  # the part of it that the cannon reaches and a screen can show
 
 
 CORNERS = {
-    "near": Corner((-0.3, 0), (0.38, 0.28), 45, 1.12, Box(-113, -30, 301, 300)),
-    "far": Corner((-0.3, 12), (0.34, 11.68), -45, 1.36, Box(83, 350, 294, 200)),
+    "near": Corner((-0.3, 0), (0.38, 0.28), 45, 1.12,
+                   Box(-113, -30, 301, 300), Box(-89, 40, 234, 222)),
+    "far": Corner((-0.3, 12), (0.34, 11.68), -45, 1.36,
+                  Box(83, 350, 294, 200), Box(160, 455, 132, 95)),
 }
 
 # The cannon's frames: these rise from the hatch, and the others turn it by so many degrees.

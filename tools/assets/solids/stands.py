@@ -65,8 +65,8 @@ def _front_wall(reach, titles):
     things = [
         _slab(reach, 0, 0.2, (-0.5, WALL_HEIGHT), materials.dark_steel(), 0.02),
         _slab(reach, -0.02, 0, board, materials.surface((10, 20, 48), roughness=0.9, glow=1)),
-        _slab(reach, -0.04, 0, (board[1], board[1] + 0.025), materials.lamp(BOARD_BLUE, 1.8)),
-        _slab(reach, -0.04, 0, (board[0] - 0.025, board[0]), materials.lamp(BOARD_BLUE, 1.8)),
+        _slab(reach, -0.04, 0, (board[1], board[1] + 0.025), materials.lamp(BOARD_BLUE, 1.0)),
+        _slab(reach, -0.04, 0, (board[0] - 0.025, board[0]), materials.lamp(BOARD_BLUE, 1.0)),
     ]
     middle = sum(board) / 2
     for x in titles:
@@ -94,7 +94,7 @@ def _lettering(text):
 
 def _arrow(direction, index):
     outline = [(direction * x, y) for x, y in shapes.chevron(0.3, 0.1, 0.11, upright=False)]
-    return shapes.prism(outline, 0, 0.005, materials.lamp(BOARD_BLUE, 0.1 + 0.14 * (-index % 5)))
+    return shapes.prism(outline, 0, 0.005, materials.lamp(BOARD_BLUE, 0.06 + 0.1 * (-index % 5)))
 
 
 def _pylon():
