@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/OnBackgroundStateListener.h"
-#include "core/Sides.h"
 #include "engine/Layer.h"
 
 #include <memory>
@@ -19,7 +18,6 @@ class MoveJoystic;
 class PhysicsWorld;
 class ScoreHud;
 class ScoreManager;
-class Tutorial;
 enum class contextMenuState;
 enum class continueMode;
 
@@ -60,6 +58,7 @@ private:
     /// Drawing order.
     enum Z {
         viewZ = 1,
+        joystickZ = 10,
         hudZ = 12,
         overlayZ = 13,
         loadingScreenZ = 19,
@@ -89,12 +88,12 @@ private:
     void closeOverlay();
     void continusCallback(continueMode mode);
     void restartCallback();
-    void restartGame();
     void restartGameStepTwo();
     static void exitCallback();
     static void showBanner();
 
     // HelloWorldLoading.cpp
+    void startLoading();
     void loadResourcesStep(int step);
     void showLoadingScreen();
     void typeInstructions();
@@ -124,12 +123,12 @@ private:
 
     std::unique_ptr<LevelSettings> m_levelSettings;
     std::unique_ptr<MatchViews> m_views;
-    std::unique_ptr<Tutorial> m_tutorial; // only until it has been shown
-    // Children only while they are shown.
+    // In the tree only while they are shown.
+    Node* m_staticLoading = nullptr;
+    Node* m_tutorial = nullptr;
     Ref<BeforeGame> m_loadingScreen;
     Ref<ContextMenu> m_overlay;
     // In the tree for good.
-    Node* m_staticLoading = nullptr; // but for this, which the loading screen replaces
     ScoreHud* m_hud = nullptr;
     PhysicsWorld* m_world = nullptr;
     ScoreManager* m_rules = nullptr;

@@ -118,6 +118,46 @@ Json events(Playtest& game, Words& words) {
     return {{"sounds", happened.sounds}, {"host", calls}, {"missing", happened.missing}};
 }
 
+Json describe(const MatchReport::PaddleState& paddle) {
+    return {{"kind", paddle.kind}, {"x", paddle.position.x},  {"y", paddle.position.y},
+            {"out", paddle.out},   {"frozen", paddle.frozen}, {"energy", paddle.energy}};
+}
+
+Json describe(const MatchReport::BallState& ball) {
+    return {{"x", ball.position.x},  {"y", ball.position.y},  {"vx", ball.velocity.x},
+            {"vy", ball.velocity.y}, {"landed", ball.landed}, {"toucher", ball.toucher},
+            {"holder", ball.holder}};
+}
+
+Json describe(const MatchReport::BonusState& bonus) {
+    return {{"kind", bonus.kind}, {"x", bonus.position.x}, {"y", bonus.position.y}};
+}
+
+template <class List>
+Json describeAll(const List& list) {
+    Json described = Json::array();
+    for (const auto& entry : list)
+        described.push_back(describe(entry));
+    return described;
+}
+
+Json match(Playtest& game, Words& words) {
+    words.end();
+    const std::optional<MatchReport> now = game.match();
+    if (!now)
+        return {{"match", nullptr}};
+    return {{"match",
+             {{"state", now->state},
+              {"type", now->type},
+              {"level", now->level},
+              {"winner", now->winner},
+              {"conceded", now->conceded},
+              {"cubes", now->cubes},
+              {"paddles", describeAll(now->paddles)},
+              {"balls", describeAll(now->balls)},
+              {"bonuses", describeAll(now->bonuses)}}}};
+}
+
 Json stats(Playtest& game, Words& words) {
     words.end();
     const Playtest::Stats now = game.stats();
@@ -153,6 +193,7 @@ constexpr Command commands[] = {
     {"shot", shot},
     {"scene", scene},
     {"events", events},
+    {"match", match},
     {"stats", stats},
     {"time", timing},
 };

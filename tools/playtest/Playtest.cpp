@@ -1,16 +1,37 @@
 #include "playtest/Playtest.h"
 
+#include "arena/PhysicsWorld.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/SceneStack.h"
 #include "playtest/Timing.h"
 
 #include <algorithm>
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace quib {
+namespace {
+
+void countPhysics(const b2World& world, Playtest::Stats& stats) {
+    stats.bodies = world.GetBodyCount();
+    stats.joints = world.GetJointCount();
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        for (const b2Fixture* part = body->GetFixtureList(); part; part = part->GetNext())
+            ++stats.fixtures;
+}
+
+/// The time that the running match has spent inside Box2D's step.
+double physicsMicroseconds() {
+    const HelloWorld* match = HelloWorld::current();
+    return match ? match->world().physicsSeconds() * std::micro::den : 0;
+}
+
+} // namespace
 
 Playtest::Playtest(const EngineOptions& options, long seed,
                    std::unique_ptr<Application> application)
@@ -61,10 +82,18 @@ std::optional<SceneItem> Playtest::find(std::string_view nameOrText) {
     return found == items.rend() ? std::nullopt : std::optional(*found);
 }
 
+std::optional<MatchReport> Playtest::match() {
+    const HelloWorld* running = HelloWorld::current();
+    return running ? std::optional(MatchReport(*running)) : std::nullopt;
+}
+
 Playtest::Stats Playtest::stats() {
-    return {.nodes = Node::aliveCount(),
-            .actions = Action::aliveCount(),
-            .textureBytes = m_engine.resources().textureBytes()};
+    Stats now{.nodes = Node::aliveCount(),
+              .actions = Action::aliveCount(),
+              .textureBytes = m_engine.resources().textureBytes()};
+    if (const HelloWorld* running = HelloWorld::current())
+        countPhysics(running->world().dynamicsWorld(), now);
+    return now;
 }
 
 void Playtest::draw() {
@@ -85,7 +114,9 @@ Playtest::Timing Playtest::time(int frameCount) {
     Samples update, physics, drawing, layer;
     int drawCalls = 0;
     for (int frame = 0; frame < frameCount; ++frame) {
+        const double physicsBefore = physicsMicroseconds();
         update.time([this] { frames(1); });
+        physics.add(std::max(physicsMicroseconds() - physicsBefore, 0.0)); // the match may be gone
         drawing.time([this] { draw(); });
         layer.time([&] { reference.draw(); });
         drawCalls = std::max(drawCalls, m_engine.renderer().drawCalls());

@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/OffscreenContext.h"
 #include "host/Game.h"
+#include "playtest/MatchReport.h"
 #include "playtest/RecordingHost.h"
 #include "playtest/SceneItems.h"
 
@@ -65,6 +66,8 @@ public:
     bool shows(std::string_view nameOrText) { return find(nameOrText).has_value(); }
     /// What happened since it was last asked.
     Events events() { return m_host.take(); }
+    /// Empty while no match has finished loading.
+    std::optional<MatchReport> match();
     Stats stats();
 
     // Drawing. These throw `std::runtime_error` without OpenGL ES, or if the file cannot be

@@ -1,0 +1,135 @@
+#include "match/Launcher.h"
+
+#include "arena/PhysicsWorld.h"
+#include "core/GameState.h"
+#include "core/LevelSettings.h"
+#include "core/Random.h"
+
+namespace quib {
+namespace {
+
+constexpr int nearCannonCount = 2;
+
+// In seconds.
+constexpr float beat = 0.5f;
+constexpr float cannonRiseTime = 1.5f;
+constexpr float firstBonusDelay = 8;
+constexpr float extraDelayAfterBonusMap = 6;
+constexpr float bonusRetryDelay = 1;
+constexpr int leastBonusDelay = 5;
+constexpr int bonusDelaySpread = 10;
+
+} // namespace
+
+Launcher::Launcher(PhysicsWorld& world, const LevelSettings& settings)
+    : m_world(world), m_settings(settings), m_ballSpawn(settings) {}
+
+void Launcher::reset() {
+    stopAllActions();
+    unschedule();
+    setPaused(false);
+
+    const GameState& state = *GameState::GetInstance();
+    const bool breakout = state.getCurrentGameType() == gameType::breakoutCubes;
+    m_bonusChooser = BonusChooser(state.getCurrentGameMode(), state.getCurrentGameType(),
+                                  m_settings.getAllowedBonuses());
+    m_cannonCount = breakout ? nearCannonCount : sideCount;
+    m_lastCannon = 0;
+    m_beatsToSkip = 0;
+    m_bonusTimer = 0;
+    m_nextBonusDelay = firstBonusDelay;
+
+    const bool hasCubes = breakout || m_settings.isExtraBoxesOnArena();
+    m_bonusMapPending = !hasCubes && m_settings.isExtraBonusesOnArena();
+    if (hasCubes)
+        m_world.spawnBoxes(m_settings.getBoxMap());
+}
+
+void Launcher::start() {
+    schedule(beat, [this](float) { spawnNewBall(); });
+}
+
+void Launcher::spawnNewBall() {
+    if (m_beatsToSkip-- > 0)
+        return;
+    m_beatsToSkip = m_settings.getBallSpawnStepInterval();
+
+    // Balls that still wait in a cannon are not counted.
+    const int room = m_settings.getMaxNumOfBallsOnArena() - m_world.getNumOfActiveBalls();
+    if (room <= 0 || !launchBall(chooseCannon()) || room == 1)
+        return;
+    if (m_settings.isSpawnOneByOne())
+        runAfter(beat, [this] { launchBall(chooseCannon()); });
+    if (m_settings.isSpawnDouble())
+        launchBall(drawOtherCannon());
+}
+
+bool Launcher::launchBall(int cannon) {
+    if (m_world.isCannonBusy(cannon))
+        return false;
+    const bonusParam noBonus;
+    const ballSpawnOptions options = m_ballSpawn.getCornerSpawnOpt(cannon, noBonus);
+    fireWhenRaised(options, noBonus);
+    m_world.cannonSpawnBall(options);
+    return true;
+}
+
+void Launcher::updateBonusSpawnLogic(float dt) {
+    m_bonusTimer += dt;
+    if (std::exchange(m_bonusMapPending, false)) {
+        m_world.spawnBonusesMap(m_settings.getBonusMap());
+        m_bonusTimer = -extraDelayAfterBonusMap;
+    }
+    if (m_bonusTimer <= m_nextBonusDelay)
+        return;
+    m_bonusTimer = 0;
+    m_nextBonusDelay = spawnBonusRegular()
+                           ? static_cast<float>(leastBonusDelay + randomBelow(bonusDelaySpread))
+                           : bonusRetryDelay;
+}
+
+bool Launcher::spawnBonusRegular() {
+    const int cannon = chooseCannon();
+    if (m_world.isCannonBusy(cannon))
+        return false;
+    const auto isFree = [this](int place) { return m_world.isBonusLocationIdAvailable(place); };
+    const auto bonus = m_bonusChooser.choose({cannon, canPlusLifeBeSpawned(), isFree});
+    if (!bonus)
+        return false;
+    const ballSpawnOptions options = m_ballSpawn.getCornerSpawnOpt(cannon, *bonus);
+    fireWhenRaised(options, *bonus);
+    m_world.setBonusOnField(*bonus, options);
+    return true;
+}
+
+void Launcher::fireWhenRaised(const ballSpawnOptions& options, const bonusParam& bonus) {
+    m_lastCannon = options.cornerId;
+    runAfter(cannonRiseTime, [this, options, bonus] { m_world.spawnBall(options, bonus); });
+}
+
+int Launcher::chooseCannon() const {
+    // Each cannon gets its turn before any fires again.
+    PerSide<int> unused{};
+    int unusedCount = 0;
+    for (int cannon = 0; cannon < m_cannonCount; ++cannon)
+        if (!m_world.isCannonActivated(cannon))
+            unused[unusedCount++] = cannon;
+    return unusedCount > 0 ? unused[randomBelow(unusedCount)] : drawOtherCannon();
+}
+
+int Launcher::drawOtherCannon() const {
+    int cannon = m_lastCannon;
+    while (cannon == m_lastCannon)
+        cannon = randomBelow(m_cannonCount);
+    return cannon;
+}
+
+bool Launcher::canPlusLifeBeSpawned() const {
+    const playersScore conceded = m_world.getPlayersScores();
+    for (int side = 0; side < sideCount; ++side)
+        if (conceded[side] > 0 && GameState::GetInstance()->isPaddleControlledByPlayer(side))
+            return true;
+    return false;
+}
+
+} // namespace quib
