@@ -32,7 +32,7 @@ constexpr Vec2 lowerRight{1, 0};
 
 constexpr Placement title{.position = {211, 115}, .scale = Vec2(0.9f), .z = 1};
 constexpr Placement credits{.position = {211, 115}, .scale = Vec2(0.8f), .z = 1};
-constexpr Placement musicButton{.position = {320, 23}};
+constexpr Placement musicButton{.position = {405, 23}}; // just clear of the last line
 constexpr int musicMenuZ = 2;
 
 // How to play.

@@ -75,7 +75,7 @@ TEST_F(ContextMenuAboutTest, AHeldPageStaysUntilFiveSecondsAfterTheFingerLifts) 
 }
 
 TEST_F(ContextMenuAboutTest, TheMusicButtonOpensItsPageOnlyWhereItCanBeSeen) {
-    stage.tap({593, 550}); // where it lies above the window
+    stage.tap({678, 550}); // where it lies above the window
     EXPECT_THAT(stage.hostCalls(), IsEmpty());
 
     stage.drag(centre, {0, -280});
