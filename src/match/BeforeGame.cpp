@@ -39,7 +39,6 @@ constexpr Piece arenaPieces[] = {
 };
 
 constexpr Placement black{{480, 320}, anchor::centre, {12, 40}, blackZ};
-/// One row of pixels, stretched over both halves of a split screen.
 constexpr Placement hall{{-89, -172}, anchor::lowerLeft, {1, 3000}, hallZ};
 constexpr Placement arenaFloor{canvasOrigin, anchor::lowerLeft, Vec2(1), floorZ};
 constexpr Vec2 floorSize{1136, 759};
@@ -70,7 +69,6 @@ void cutAtMiddleLine(Sprite& floor) {
 }
 
 void addArenaStill(Node& view, bool split) {
-    addPicture(view, black, spriteFrame("pixelBlack.png"))->setColor({0, 0, 0});
     Sprite* floor = addPicture(view, arenaFloor, pictureFile("arenaBack.png"));
     if (split)
         cutAtMiddleLine(*floor);
@@ -98,6 +96,8 @@ void BeforeGame::addViews() {
                          textZ};
 
     const std::vector<Node*> views = addViewLayers(*this, viewZ);
+    // Both reach over the whole screen: in the second view they would cover the first.
+    addPicture(*views.front(), black, spriteFrame("pixelBlack.png"))->setColor({0, 0, 0});
     if (state.isSplitScreen())
         addPicture(*views.front(), hall, spriteFrame("fullBack.png"));
     for (Node* view : views) {

@@ -58,7 +58,14 @@ void HelloWorld::hideBeforeGame() {
     MyAdsController::GetInstance()->hideAds();
     m_hud->lives().beforeGameGone();
     m_loadingScreen->removeFromParent();
+    setViewsVisible(true);
     runAfter(countdownDelay, [this] { countdownStartAction(); });
+}
+
+/// The loading screen covers the views, so drawing them beneath it would only cost time.
+void HelloWorld::setViewsVisible(bool visible) {
+    for (const MatchView& view : *m_views)
+        view.layer().setVisible(visible);
 }
 
 void HelloWorld::countdownStartAction() {
@@ -207,6 +214,7 @@ void HelloWorld::restartCallback() {
     m_levelSettings->restartGame();
     m_loadingScreen->restartGame();
     addChild(m_loadingScreen, loadingScreenZ);
+    setViewsVisible(false);
     runAction({act::delay(retypeDelay), act::call([this] { typeInstructions(); }),
                act::delay(typingTime), act::call([this] { restartGameStepTwo(); })});
 }

@@ -71,6 +71,7 @@ private:
 
     // The course of a match, in HelloWorld.cpp.
     void hideBeforeGame();
+    void setViewsVisible(bool visible);
     void countdownStartAction();
     void tutoStartAction();
     void removeTutorial();

@@ -85,6 +85,7 @@ void HelloWorld::createViews() {
     const std::vector<Node*> layers = addViewLayers(*this, viewZ);
     m_views =
         std::make_unique<MatchViews>(*layers.front(), layers.size() > 1 ? layers.back() : nullptr);
+    setViewsVisible(false);
 }
 
 void HelloWorld::createHud() {
