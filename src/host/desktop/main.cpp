@@ -1,6 +1,6 @@
 #include "engine/Text.h"
 #include "host/CommandLine.h"
-#include "host/desktop/Launcher.h"
+#include "host/desktop/DesktopLauncher.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     int status = EXIT_SUCCESS;
     try {
         chooseVideoDriver();
-        quib::Launcher(options, fullscreen).run();
+        quib::DesktopLauncher(options, fullscreen).run();
     } catch (const std::runtime_error& error) {
         quib::report("cannot start", error.what());
         status = EXIT_FAILURE;

@@ -11,10 +11,10 @@ namespace quib {
 
 /// Plays the game in a window: turns the mouse, the touch screen and the keyboard into fingers
 /// and device keys, and paces the frames.
-class Launcher {
+class DesktopLauncher {
 public:
     /// Throws `std::runtime_error` where no window can be opened.
-    Launcher(const EngineOptions& options, bool fullscreen);
+    DesktopLauncher(const EngineOptions& options, bool fullscreen);
 
     /// Returns when the game ends or the window is closed.
     void run();

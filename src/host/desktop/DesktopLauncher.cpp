@@ -1,4 +1,4 @@
-#include "host/desktop/Launcher.h"
+#include "host/desktop/DesktopLauncher.h"
 
 #include "engine/Assets.h"
 #include "engine/Image.h"
@@ -36,7 +36,7 @@ Vec2 sizeOf(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 
 } // namespace
 
-Launcher::Launcher(const EngineOptions& options, bool fullscreen)
+DesktopLauncher::DesktopLauncher(const EngineOptions& options, bool fullscreen)
     : m_window("Quib Tosk", options.width, options.height, windowFlags(fullscreen)),
       m_engine(options, m_host) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -47,7 +47,7 @@ Launcher::Launcher(const EngineOptions& options, bool fullscreen)
     m_engine.launch(makeGame());
 }
 
-void Launcher::run() {
+void DesktopLauncher::run() {
     while (!m_closed && !m_engine.hasEnded()) {
         SDL_Event event;
         if (m_engine.isAnimating() ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))
@@ -57,7 +57,7 @@ void Launcher::run() {
     }
 }
 
-void Launcher::setIcon() {
+void DesktopLauncher::setIcon() {
     m_engine.assets().load("icon.png", [this](const std::string& bytes) {
         Image icon = Image::decode(bytes);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -67,7 +67,7 @@ void Launcher::setIcon() {
     });
 }
 
-void Launcher::runFrameOrSleep() {
+void DesktopLauncher::runFrameOrSleep() {
     if (const std::optional<float> dt = m_clock.advance(now())) {
         m_engine.update(*dt);
         present();
@@ -76,19 +76,19 @@ void Launcher::runFrameOrSleep() {
     }
 }
 
-void Launcher::present() {
+void DesktopLauncher::present() {
     m_engine.draw(viewport());
     SDL_GL_SwapWindow(m_window.window());
 }
 
-Rect Launcher::viewport() const {
+Rect DesktopLauncher::viewport() const {
     const Vec2 pixels = sizeOf(m_window.window(), SDL_GL_GetDrawableSize);
     const Vec2 room = pixels / m_engine.surfaceSize();
     const Vec2 size = glm::max(glm::round(m_engine.surfaceSize() * std::min(room.x, room.y)), 1.0f);
     return {glm::floor((pixels - size) / 2.0f), size};
 }
 
-void Launcher::handle(const SDL_Event& event) {
+void DesktopLauncher::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         m_closed = true;
@@ -111,7 +111,7 @@ void Launcher::handle(const SDL_Event& event) {
     }
 }
 
-void Launcher::handleWindow(const SDL_WindowEvent& event) {
+void DesktopLauncher::handleWindow(const SDL_WindowEvent& event) {
     const bool inBackground = !m_engine.isAnimating();
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && !inBackground) {
         m_engine.enterBackground();
@@ -123,7 +123,7 @@ void Launcher::handleWindow(const SDL_WindowEvent& event) {
     }
 }
 
-void Launcher::handleKey(const SDL_KeyboardEvent& event) {
+void DesktopLauncher::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat)
         return;
     const SDL_Keycode key = event.keysym.sym;
@@ -133,7 +133,7 @@ void Launcher::handleKey(const SDL_KeyboardEvent& event) {
         m_engine.key(Key::menu);
 }
 
-void Launcher::handleMouseButton(const SDL_MouseButtonEvent& event) {
+void DesktopLauncher::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT)
         return;
     touchWithMouse(event.state == SDL_PRESSED ? TouchPhase::began : TouchPhase::ended,
@@ -141,13 +141,13 @@ void Launcher::handleMouseButton(const SDL_MouseButtonEvent& event) {
                    event.y);
 }
 
-void Launcher::handleMouseMotion(const SDL_MouseMotionEvent& event) {
+void DesktopLauncher::handleMouseMotion(const SDL_MouseMotionEvent& event) {
     for (const int finger : {leftButtonFinger, rightButtonFinger})
         if (m_engine.isFingerDown(finger))
             touchWithMouse(TouchPhase::moved, finger, event.x, event.y);
 }
 
-void Launcher::handleFinger(const SDL_TouchFingerEvent& event) {
+void DesktopLauncher::handleFinger(const SDL_TouchFingerEvent& event) {
     // A laptop's touch pad also reports fingers, but not where on the screen they are.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
@@ -157,12 +157,12 @@ void Launcher::handleFinger(const SDL_TouchFingerEvent& event) {
     touch(phase, static_cast<int>(event.fingerId & SDL_MAX_SINT32), {event.x, event.y});
 }
 
-void Launcher::touchWithMouse(TouchPhase phase, int finger, int x, int y) {
+void DesktopLauncher::touchWithMouse(TouchPhase phase, int finger, int x, int y) {
     const Vec2 pixelCentre = Vec2(x, y) + 0.5f;
     touch(phase, finger, pixelCentre / sizeOf(m_window.window(), SDL_GetWindowSize));
 }
 
-void Launcher::touch(TouchPhase phase, int finger, Vec2 place) {
+void DesktopLauncher::touch(TouchPhase phase, int finger, Vec2 place) {
     const Rect shown = viewport();
     const Vec2 pixel =
         Vec2(place.x, 1 - place.y) * sizeOf(m_window.window(), SDL_GL_GetDrawableSize);
