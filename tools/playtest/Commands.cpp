@@ -2,6 +2,7 @@
 
 #include "engine/Text.h"
 #include "playtest/Playtest.h"
+#include "playtest/Timing.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -169,12 +170,14 @@ Json stats(Playtest& game, Words& words) {
 Json timing(Playtest& game, Words& words) {
     const int count = words.number<int>("N", 1, mostFrames);
     words.end();
-    const Playtest::Timing medians = game.time(count);
-    return {{"update_us", medians.update},
-            {"physics_us", medians.physics},
-            {"draw_us", medians.draw},
-            {"layer_us", medians.layer},
-            {"draw_calls", medians.drawCalls}};
+    FrameTimer timer(game);
+    for (int frame = 0; frame < count; ++frame)
+        timer.runFrame();
+    return {{"update_us", timer.update.median()},
+            {"physics_us", timer.physics.median()},
+            {"draw_us", timer.draw.median()},
+            {"layer_us", timer.layer.median()},
+            {"draw_calls", timer.drawCalls}};
 }
 
 struct Command {

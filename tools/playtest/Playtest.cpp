@@ -4,7 +4,6 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/SceneStack.h"
-#include "playtest/Timing.h"
 
 #include <algorithm>
 #include <box2d/b2_body.h>
@@ -23,12 +22,6 @@ void countPhysics(const b2World& world, Playtest::Stats& stats) {
     for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
         for (const b2Fixture* part = body->GetFixtureList(); part; part = part->GetNext())
             ++stats.fixtures;
-}
-
-/// The time that the running match has spent inside Box2D's step.
-double physicsMicroseconds() {
-    const HelloWorld* match = HelloWorld::current();
-    return match ? match->world().physicsSeconds() * std::micro::den : 0;
 }
 
 } // namespace
@@ -106,22 +99,6 @@ void Playtest::draw() {
 Image Playtest::picture() {
     draw();
     return Renderer::capture({{}, surfaceSize()});
-}
-
-Playtest::Timing Playtest::time(int frameCount) {
-    draw(); // loads what is not yet loaded
-    ReferenceLayer reference(surfaceSize());
-    Samples update, physics, drawing, layer;
-    int drawCalls = 0;
-    for (int frame = 0; frame < frameCount; ++frame) {
-        const double physicsBefore = physicsMicroseconds();
-        update.time([this] { frames(1); });
-        physics.add(std::max(physicsMicroseconds() - physicsBefore, 0.0)); // the match may be gone
-        drawing.time([this] { draw(); });
-        layer.time([&] { reference.draw(); });
-        drawCalls = std::max(drawCalls, m_engine.renderer().drawCalls());
-    }
-    return {update.median(), physics.median(), drawing.median(), layer.median(), drawCalls};
 }
 
 } // namespace quib

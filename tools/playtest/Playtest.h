@@ -29,15 +29,6 @@ public:
         bool operator==(const Stats&) const = default;
     };
 
-    /// Medians in microseconds, and the highest number of draw calls.
-    struct Timing {
-        double update = 0;
-        double physics = 0;
-        double draw = 0;
-        double layer = 0;
-        int drawCalls = 0;
-    };
-
     explicit Playtest(const EngineOptions& options = {}, long seed = defaultSeed,
                       std::unique_ptr<Application> application = makeGame());
 
@@ -75,8 +66,6 @@ public:
     void draw();
     Image picture();
     void shot(const std::string& pngPath) { picture().savePng(pngPath); }
-    /// Runs and draws frames, waiting for each picture.
-    Timing time(int frameCount);
 
 private:
     HeadlessDrivers m_drivers;

@@ -4,9 +4,12 @@
 #include "engine/Texture.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace quib {
+
+class Playtest;
 
 /// Times in microseconds, and their order statistics.
 class Samples {
@@ -14,11 +17,12 @@ public:
     void add(double microseconds) { m_values.push_back(microseconds); }
 
     template <class Work>
-    void time(Work work) {
+    double time(Work work) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
         work();
         add(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        return m_values.back();
     }
 
     /// The time that `share` of the samples stay within; 0 without any.
@@ -41,6 +45,25 @@ public:
 private:
     Texture m_texture;
     QuadBatch m_batch;
+};
+
+/// Runs and draws a game's frames one by one, waiting for each picture, and keeps their times.
+class FrameTimer {
+public:
+    explicit FrameTimer(Playtest& game);
+
+    void runFrame();
+
+    Samples update;  ///< All but drawing.
+    Samples physics; ///< The part of it inside Box2D's step.
+    Samples draw;
+    Samples whole;     ///< Update and drawing.
+    Samples layer;     ///< The reference layer, drawn after each frame.
+    int drawCalls = 0; ///< The most in a frame.
+
+private:
+    Playtest& m_game;
+    std::optional<ReferenceLayer> m_reference;
 };
 
 } // namespace quib

@@ -1,0 +1,53 @@
+// Whole frames of real play at 1280x720, each figure beside its yardstick from the same run.
+
+#include "playtest/Timing.h"
+#include "support/MatchStage.h"
+
+#include <benchmark/benchmark.h>
+
+namespace quib {
+namespace {
+
+const EngineOptions screen{.width = 1280, .height = 720};
+constexpr int measuredFrames = 600;
+
+/// Runs and draws the benchmark's frames. `play` does what the players do before each.
+void measure(benchmark::State& state, Playtest& game, const std::function<void()>& play) {
+    FrameTimer timer(game);
+    while (state.KeepRunning()) {
+        play();
+        timer.runFrame();
+    }
+    state.counters["update_us"] = timer.update.median();
+    if (timer.physics.median() > 0)
+        state.counters["update/box2d"] = timer.update.median() / timer.physics.median();
+    state.counters["draw_us"] = timer.draw.median();
+    state.counters["draw/layer"] = timer.draw.median() / timer.layer.median();
+    state.counters["draw_calls"] = timer.drawCalls;
+    state.counters["p99/median"] = timer.whole.quantile(0.99) / timer.whole.median();
+}
+
+void matchFrame(benchmark::State& state, const MatchSetup& setup, float warmUpSeconds) {
+    MatchStage game(setup, screen);
+    game.start();
+    game.play(warmUpSeconds);
+    measure(state, game, [&] {
+        game.bot(playerOne).play();
+        if (setup.secondSide != noSide)
+            game.bot(playerTwo).play();
+    });
+    if (MatchStage::state() != matchState::playing)
+        state.SkipWithError("the match ended while it was measured");
+}
+
+void asFrames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(measuredFrames)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(matchFrame, level40, MatchSetup{.level = 40}, 12)->Apply(asFrames);
+BENCHMARK_CAPTURE(matchFrame, fullCubeMap, MatchSetup{.type = gameType::breakoutCubes}, 4)
+    ->Apply(asFrames);
+BENCHMARK_CAPTURE(matchFrame, splitScreen, MatchSetup{.secondSide = topSide}, 12)->Apply(asFrames);
+
+} // namespace
+} // namespace quib
