@@ -41,10 +41,7 @@ std::vector<Node*> addViewLayers(Node& parent, int zOrder) {
 } // namespace
 
 ArenaStage::ArenaStage(const ArenaOptions& options) : Stage(options.engine, options.seed) {
-    for (const char* sheet :
-         {"menu.plist", "paddlesFeatures.plist", "arena_paddles_DM1.plist", "arena_top_top.plist",
-          "cannons_bottom.plist", "cannons_top.plist", "arena_DM1.plist", "boxes_DM1.plist"})
-        loadSpriteSheet(sheet);
+    loadAllSpriteSheets();
     choose(options);
     m_settings.emplace(GameState::GetInstance());
 

@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "match/Contenders.h"
 #include "paddles/Player.h"
+#include "support/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +14,8 @@
 namespace quib {
 namespace {
 
-constexpr const char* sheets[] = {
-    "menu.plist",          "arena_DM1.plist",       "arena_paddles_DM1.plist",
-    "arena_top_top.plist", "boxes_DM1.plist",       "cannons_bottom.plist",
-    "cannons_top.plist",   "paddlesFeatures.plist", "countdwn.plist",
-};
-
 Ref<Scene> makeMatch(const MatchSetup& setup) {
-    for (const char* sheet : sheets)
-        loadSpriteSheet(sheet);
+    loadAllSpriteSheets();
 
     GameState& state = *GameState::GetInstance();
     state.setCurrentGameMode(setup.level > 0 ? gameMode::adventure : gameMode::freeGames);

@@ -14,4 +14,7 @@ public:
     static Node& root();
 };
 
+/// What the main menu loads before it shows anything.
+void loadAllSpriteSheets();
+
 } // namespace quib

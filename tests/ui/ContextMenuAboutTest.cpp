@@ -76,11 +76,11 @@ TEST_F(ContextMenuAboutTest, AHeldPageStaysUntilFiveSecondsAfterTheFingerLifts) 
 
 TEST_F(ContextMenuAboutTest, TheMusicButtonOpensItsPageOnlyWhereItCanBeSeen) {
     stage.tap({678, 550}); // where it lies above the window
-    EXPECT_THAT(stage.hostCalls(), IsEmpty());
+    EXPECT_THAT(hostCalls(stage), IsEmpty());
 
     stage.drag(centre, {0, -280});
     stage.tap("cntSmallMore.png");
-    EXPECT_THAT(stage.hostCalls(), ElementsAre(StartsWith("openURL https://example.org/")));
+    EXPECT_THAT(hostCalls(stage), ElementsAre(StartsWith("openURL https://example.org/")));
 }
 
 } // namespace

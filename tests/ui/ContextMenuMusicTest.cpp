@@ -12,7 +12,7 @@ using testing::Contains;
 
 class ContextMenuMusicTest : public testing::Test {
 protected:
-    int litSegments() { return stage.count("musicTick.png"); }
+    int litSegments() { return countShown(stage, "musicTick.png"); }
 
     UiStage stage;
     ContextMenuMusic* music = Stage::root().add<ContextMenuMusic>(0);
@@ -26,13 +26,13 @@ TEST_F(ContextMenuMusicTest, APressStoresAndReportsTheSwitchAndTheBarsFollow) {
 
     stage.tap("musicBase.png");
     EXPECT_FALSE(GameState::GetInstance()->isMusicOn());
-    EXPECT_THAT(stage.hostCalls(), Contains("setCurrentUiInteraction ui_musicOffPressed"));
+    EXPECT_THAT(hostCalls(stage), Contains("setCurrentUiInteraction ui_musicOffPressed"));
     stage.wait(0.6f);
     EXPECT_EQ(litSegments(), 0);
 
     stage.tap("musicBase.png");
     EXPECT_TRUE(GameState::GetInstance()->isMusicOn());
-    EXPECT_THAT(stage.hostCalls(), Contains("setCurrentUiInteraction ui_musicOnPressed"));
+    EXPECT_THAT(hostCalls(stage), Contains("setCurrentUiInteraction ui_musicOnPressed"));
 }
 
 TEST_F(ContextMenuMusicTest, WithMusicOffThePeakHoldsAndThenSinks) {

@@ -8,6 +8,7 @@
 #include "engine/Storage.h"
 #include "match/HelloWorld.h"
 #include "paddles/Player.h"
+#include "support/MatchStage.h"
 #include "support/TemporaryFolder.h"
 #include "ui/BalanceDisplay.h"
 #include "ui/PaddleShop.h"
@@ -23,263 +24,253 @@ using testing::IsEmpty;
 
 constexpr Vec2 nextCard{844, 311};
 
-/// The overlay of a real match, which runs over an empty scene.
+/// The overlay of a real match.
 class ContextMenuTest : public testing::Test {
 protected:
-    static HelloWorld& match() { return *HelloWorld::current(); }
-    static int level() { return match().levelSettings().getCurrentLevel(); }
+    static GameState& game() { return *GameState::GetInstance(); }
+    static matchState state() { return MatchStage::state(); }
+    static int level() { return MatchStage::layer().levelSettings().getCurrentLevel(); }
+    static int paddleOn(int side) { return MatchStage::layer().world().paddle(side).paddleIndex(); }
     static bool showsBalance() { return findNode<BalanceDisplay>(Stage::root())->isShown(); }
 
-    template <class Condition>
-    void runUntil(Condition condition) {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame == 60 * 60 * 20)
-                throw std::runtime_error("the match did not get there in twenty minutes");
-            stage.frames(1);
-        }
+    static void setBalance(int coins) {
+        game().spendBalance(game().getBalance());
+        game().addToBalance(coins);
     }
 
-    void play() {
-        game.setTutorialPageShown();
-        Engine::get().scenes().push(HelloWorld::scene());
-        leaveLoadingScreen();
+    void play(const MatchSetup& setup = {}) {
+        stage.emplace(setup, EngineOptions{.storePath = folder.path("save")});
+        start();
     }
 
-    void playLevel(int number) {
-        game.setCurrentGameMode(gameMode::adventure);
-        game.setCurrentWorld(adventureWorld);
-        game.setCurrentLevel(number);
-        play();
+    void start() {
+        stage->start();
+        stage->wait(1); // for the pause button
     }
 
-    void leaveLoadingScreen() {
-        runUntil([] { return HelloWorld::current() && match().isStartAllowed(); });
-        stage.tap({480, 320});
-        runUntil([] { return match().state() == matchState::playing; });
-        stage.wait(1);
-    }
-
-    /// Nobody steers player one's paddle, which loses a level of the others' sooner or later.
     void lose() {
-        runUntil([] { return match().state() == matchState::afterGame; });
-        ASSERT_TRUE(stage.shows("stateLost.png"));
+        stage->lose();
+        stage->waitFor(matchState::afterGame);
     }
 
-    /// These two wait for the transition that follows.
+    /// These wait for the transition that follows.
     template <class Target>
     void press(Target target) {
-        stage.tap(target);
-        stage.wait(0.5f);
+        stage->tap(target);
+        stage->wait(0.5f);
     }
     void pressBack() {
-        stage.key(Key::back);
-        stage.wait(0.5f);
+        stage->key(Key::back);
+        stage->wait(0.5f);
     }
-
     void pause() { press("pauseButton.png"); }
-
-    void setBalance(int coins) {
-        game.spendBalance(game.getBalance());
-        game.addToBalance(coins);
-    }
 
     /// What a process that was killed right now would find.
     Storage stored() const { return Storage(folder.path("save")); }
 
     TemporaryFolder folder;
-    UiStage stage{{.storePath = folder.path("save")}};
-    GameState& game = *GameState::GetInstance();
-    Ref<Scene> sceneBeneath = &Stage::root();
+    std::optional<MatchStage> stage;
 };
 
 TEST_F(ContextMenuTest, ThePauseMenuAnswersAtOnceAndResumes) {
     play();
-    stage.tap("pauseButton.png");
-    EXPECT_EQ(match().state(), matchState::paused);
-    stage.tap("CONTINUE");
-    EXPECT_EQ(match().state(), matchState::playing);
-    EXPECT_FALSE(stage.shows("menuBack.png"));
+    stage->tap("pauseButton.png");
+    EXPECT_EQ(state(), matchState::paused);
+    stage->tap("CONTINUE");
+    EXPECT_EQ(state(), matchState::playing);
+    EXPECT_FALSE(stage->shows("menuBack.png"));
 
-    stage.wait(1);
+    stage->wait(1);
     pause();
     pressBack();
-    EXPECT_EQ(match().state(), matchState::playing);
-    EXPECT_THAT(stage.events().missing, IsEmpty());
+    EXPECT_EQ(state(), matchState::playing);
+    EXPECT_THAT(stage->events().missing, IsEmpty());
 }
 
 TEST_F(ContextMenuTest, RestartAsksFirst) {
-    playLevel(1);
+    play({.level = 1});
     pause();
-    stage.tap("RESTART");
+    stage->tap("RESTART");
     press("YES");
-    EXPECT_TRUE(stage.shows("RESTART GAME?")) << "a tap during the transition is dropped";
+    EXPECT_TRUE(stage->shows("RESTART GAME?")) << "a tap during the transition is dropped";
     EXPECT_FALSE(showsBalance());
     press("NO");
     EXPECT_TRUE(showsBalance());
-    EXPECT_EQ(match().state(), matchState::paused);
+    EXPECT_EQ(state(), matchState::paused);
 
     press("RESTART");
     press("YES");
-    EXPECT_EQ(match().state(), matchState::beforeGame);
-    leaveLoadingScreen();
+    EXPECT_EQ(state(), matchState::beforeGame);
+    start();
     EXPECT_EQ(level(), 1);
     pause();
     press("CONTINUE");
-    EXPECT_EQ(match().state(), matchState::playing);
+    EXPECT_EQ(state(), matchState::playing);
 }
 
 TEST_F(ContextMenuTest, ExitAsksFirstAndPopsOneScene) {
     play();
+    const Scene* beneath = &Stage::root();
+    Engine::get().scenes().push(HelloWorld::scene());
+    stage->frames(1);
+    start();
     pause();
     press("backButton.png");
-    EXPECT_TRUE(stage.shows("EXIT GAME?"));
+    EXPECT_TRUE(stage->shows("EXIT GAME?"));
     pressBack();
-    EXPECT_TRUE(stage.shows("CONTINUE"));
+    EXPECT_TRUE(stage->shows("CONTINUE"));
 
     press("backButton.png");
-    const Vec2 yes = stage.find("YES").value().centre();
+    const Vec2 yes = stage->find("YES").value().centre();
     for (const int finger : {1, 2}) {
-        stage.down(finger, yes);
-        stage.up(finger, yes);
+        stage->down(finger, yes);
+        stage->up(finger, yes);
     }
-    stage.wait(0.5f);
-    EXPECT_EQ(Engine::get().scenes().running(), sceneBeneath.get());
+    stage->wait(0.5f);
+    EXPECT_EQ(Engine::get().scenes().running(), beneath);
 }
 
 TEST_F(ContextMenuTest, APaddleIsRefusedOneCoinShortAndBoughtAtItsPrice) {
-    setBalance(paddlePrice(impulsePaddle) - 1);
     play();
+    setBalance(paddlePrice(impulsePaddle) - 1);
     pause();
     press("menuPaddleFrame0.png");
     press(nextCard);
     press("SELECT");
-    EXPECT_TRUE(stage.shows("NOT ENOUGH COINS"));
+    EXPECT_TRUE(stage->shows("NOT ENOUGH COINS"));
     press("BACK");
-    EXPECT_FALSE(game.isShipUnlocked(impulsePaddle));
+    EXPECT_FALSE(game().isShipUnlocked(impulsePaddle));
 
     setBalance(paddlePrice(impulsePaddle));
     press("SELECT");
-    stage.events();
-    stage.tap("YES");
+    stage->events();
+    stage->tap("YES");
     EXPECT_EQ(stored().getInteger("key2", -1), 0);
     EXPECT_TRUE(stored().getBool("key13_1"));
     EXPECT_EQ(stored().getInteger("key3"), impulsePaddle);
-    EXPECT_THAT(stage.hostCalls(), Contains("setCurrentChosenPaddleId paddle_chosen_1").Times(1));
+    EXPECT_THAT(hostCalls(*stage), Contains("setCurrentChosenPaddleId paddle_chosen_1").Times(1));
 
-    stage.wait(0.5f);
-    EXPECT_NEAR(stage.find("g1_O_U_0.png").value().centre().x, 107, 50) << "on the button";
+    stage->wait(0.5f);
+    EXPECT_NEAR(stage->find("g1_O_U_0.png").value().centre().x, 107, 50) << "on the button";
     press("CONTINUE");
-    EXPECT_EQ(match().state(), matchState::playing);
-    EXPECT_EQ(match().world().paddle(bottomSide).paddleIndex(), impulsePaddle);
+    EXPECT_EQ(state(), matchState::playing);
+    EXPECT_EQ(paddleOn(bottomSide), impulsePaddle);
 }
 
 TEST_F(ContextMenuTest, PlayerTwosChoiceGoesToPlayerTwosSide) {
-    game.setSplitScreen(true);
-    game.setPlayerControlsSide(playerTwo, leftSide);
-    game.unlockShip(impulsePaddle);
-    play();
+    play({.secondSide = leftSide});
+    game().unlockShip(impulsePaddle);
     pause();
     press("menuPaddleFrame1.png");
     press(nextCard);
     press(Vec2(484, 311));
     press("CONTINUE");
-    EXPECT_EQ(match().world().paddle(leftSide).paddleIndex(), impulsePaddle);
-    EXPECT_EQ(match().world().paddle(bottomSide).paddleIndex(), basicPaddle);
+    EXPECT_EQ(paddleOn(leftSide), impulsePaddle);
+    EXPECT_EQ(paddleOn(bottomSide), basicPaddle);
 }
 
 TEST_F(ContextMenuTest, TheUpgradeMarkBlinksUntilTheChooserIsVisited) {
-    setBalance(paddlePrice(invisiblePaddle));
     play();
+    setBalance(paddlePrice(invisiblePaddle));
     pause();
-    EXPECT_TRUE(stage.shows("menuPaddleUpgrade.png"));
+    EXPECT_TRUE(stage->shows("menuPaddleUpgrade.png"));
     press("menuPaddleFrame0.png");
     press("CANCEL");
-    EXPECT_FALSE(stage.shows("menuPaddleUpgrade.png"));
+    EXPECT_FALSE(stage->shows("menuPaddleUpgrade.png"));
     press("CONTINUE");
     pause();
-    EXPECT_FALSE(stage.shows("menuPaddleUpgrade.png"));
+    EXPECT_FALSE(stage->shows("menuPaddleUpgrade.png"));
 }
 
 TEST_F(ContextMenuTest, ASkipIsRefusedOneCoinShortAndBoughtAtItsPrice) {
-    playLevel(2);
+    play({.level = 2});
     lose();
-    const int price = match().levelSettings().getLevelSkipPrice();
+    const int price = MatchStage::layer().levelSettings().getLevelSkipPrice();
     setBalance(price - 1);
     press("SKIP LEVEL");
-    EXPECT_TRUE(stage.shows("NOT ENOUGH COINS TO SKIP, GET MORE?"));
+    EXPECT_TRUE(stage->shows("NOT ENOUGH COINS TO SKIP, GET MORE?"));
     press("BACK");
 
     setBalance(price);
     press("SKIP LEVEL");
-    stage.tap("YES");
+    stage->tap("YES");
     EXPECT_EQ(stored().getInteger("key2", -1), 0);
     EXPECT_TRUE(stored().getBool("key6_1_2"));
     EXPECT_TRUE(stored().getBool("key8_1_3"));
-    leaveLoadingScreen();
+    start();
     EXPECT_EQ(level(), 3);
 }
 
 TEST_F(ContextMenuTest, AfterAPaidSkipNothingIsTaken) {
-    playLevel(2);
+    play({.level = 2});
     lose();
-    const int price = match().levelSettings().getLevelSkipPrice();
+    const int price = MatchStage::layer().levelSettings().getLevelSkipPrice();
     setBalance(2 * price);
     press("SKIP LEVEL");
-    stage.events();
-    stage.tap("YES");
-    while (match().state() == matchState::afterGame) {
-        EXPECT_THAT(stage.events().sounds, testing::Not(Contains("sfx_button_1.ogg")));
-        stage.key(Key::back);
-        stage.tap({585, 113});
+    stage->events();
+    stage->tap("YES");
+    while (state() == matchState::afterGame) {
+        EXPECT_THAT(stage->events().sounds, testing::Not(Contains("sfx_button_1.ogg")));
+        stage->key(Key::back);
+        stage->tap({585, 113});
     }
-    leaveLoadingScreen();
+    start();
     EXPECT_EQ(level(), 3);
-    EXPECT_EQ(game.getBalance(), price);
+    EXPECT_EQ(game().getBalance(), price);
 }
 
-TEST_F(ContextMenuTest, ALostLevelLeadsOnIfTheNextIsOpenAndTheBackKeyComesTooLate) {
-    game.setLevelOpen(adventureWorld, 3);
-    playLevel(2);
-    lose();
-    stage.wait(0.36f); // so that the opening's own timer runs out after the hand-over
-    stage.tap("NEXT LEVEL");
-    stage.key(Key::back);
-    stage.wait(0.5f);
-    ASSERT_NE(HelloWorld::current(), nullptr);
-    leaveLoadingScreen();
+TEST_F(ContextMenuTest, AWonLevelLeadsOnAndTheBackKeyComesTooLate) {
+    play({.level = 2});
+    stage->win();
+    stage->waitFor(matchState::afterGame);
+    EXPECT_TRUE(stage->shows("stateWon.png") && stage->shows("gauge_0_a.png"));
+    stage->tap("NEXT LEVEL");
+    stage->events();
+    stage->key(Key::back);
+    EXPECT_THAT(stage->events().sounds, IsEmpty());
+    stage->wait(0.5f);
+    start();
     EXPECT_EQ(level(), 3);
+}
+
+TEST_F(ContextMenuTest, ALostLevelNeedsNoSkipIfTheNextIsOpen) {
+    play({.level = 2});
+    game().setLevelOpen(adventureWorld, 3);
+    lose();
+    EXPECT_TRUE(stage->shows("stateLost.png"));
+    EXPECT_TRUE(stage->shows("NEXT LEVEL"));
 }
 
 TEST_F(ContextMenuTest, AfterAFreeGameThereIsOnlyPlayAgainAndTheBackKeyExits) {
     play();
-    runUntil([] { return match().state() == matchState::afterGame; });
-    EXPECT_NEAR(stage.find("PLAY AGAIN!").value().centre().x, 480, 1);
-    EXPECT_EQ(stage.count("selectButton.png"), 1);
-    EXPECT_FALSE(stage.shows("gaugeBack.png"));
+    lose();
+    EXPECT_NEAR(stage->find("PLAY AGAIN!").value().centre().x, 480, 1);
+    EXPECT_EQ(countShown(*stage, "selectButton.png"), 1);
+    EXPECT_FALSE(stage->shows("gaugeBack.png"));
     press("PLAY AGAIN!");
-    leaveLoadingScreen();
+    start();
 
-    runUntil([] { return match().state() == matchState::afterGame; });
+    lose();
     pressBack();
-    EXPECT_EQ(Engine::get().scenes().running(), sceneBeneath.get());
+    EXPECT_TRUE(stage->hasEnded());
 }
 
 TEST_F(ContextMenuTest, TheLastLevelEndsInCongratulationsOrInNothingToGoOnTo) {
-    playLevel(levelCount);
+    play({.level = levelCount});
     pause();
-    // Winning the last level by touches is beyond this test, so it speaks for the match.
+    // The test speaks for the match, to get at results that are hard to come by.
     ContextMenu& overlay = *findNode<ContextMenu>(Stage::root());
     overlay.onEnterAlt(contextMenuState::afterGame, false);
-    EXPECT_EQ(stage.count("selectButton.png"), 1);
+    EXPECT_EQ(countShown(*stage, "selectButton.png"), 1);
 
-    game.setCurrentGameType(gameType::teamsMatch);
+    game().setCurrentGameType(gameType::teamsMatch);
     overlay.restartGame();
     overlay.setPlayersLifesLeft(7, true);
     overlay.onEnterAlt(contextMenuState::afterGame, true);
-    EXPECT_TRUE(stage.shows("stateWon.png"));
-    EXPECT_TRUE(stage.shows("gauge_2_a.png") && stage.shows("gauge_3_d.png")) << "half a team's";
+    EXPECT_TRUE(stage->shows("stateWon.png"));
+    EXPECT_TRUE(stage->shows("gauge_2_a.png") && stage->shows("gauge_3_d.png")) << "half a team's";
     press("ALL DONE");
-    EXPECT_TRUE(stage.shows("GAME OVER"));
+    EXPECT_TRUE(stage->shows("GAME OVER"));
     press("BACK");
     EXPECT_FALSE(showsBalance());
 }
@@ -287,35 +278,35 @@ TEST_F(ContextMenuTest, TheLastLevelEndsInCongratulationsOrInNothingToGoOnTo) {
 TEST_F(ContextMenuTest, ContactsOpenTheirLinksAndTheHelp) {
     play();
     pause();
-    stage.events();
-    const deployOptions& edition = game.edition();
+    stage->events();
+    const deployOptions& edition = game().edition();
     for (const auto& [button, call] :
          {std::pair{"cntSmallMail.png", "openMAIL " + std::string(edition.mail.address)},
           {"cntSmallRate.png", "openURL " + std::string(edition.rate.address)},
           {"cntSmallFb.png", "openURL " + std::string(edition.social.address)},
           {"cntSmallTw.png", "openURL " + std::string(edition.secondSocial.address)}}) {
-        stage.tap(button);
+        stage->tap(button);
         press(button); // falls into the flash
-        EXPECT_THAT(stage.hostCalls(), ElementsAre(call));
+        EXPECT_THAT(hostCalls(*stage), ElementsAre(call));
     }
-    EXPECT_TRUE(game.isRatePageVisited());
+    EXPECT_TRUE(game().isRatePageVisited());
 
     press("cntSmallInfo.png");
-    EXPECT_TRUE(stage.shows("scrollGauge.png"));
+    EXPECT_TRUE(stage->shows("scrollGauge.png"));
     press("BACK");
-    EXPECT_THAT(stage.hostCalls(), ElementsAre("showADSonPosition 1", "showADSonPosition 0"));
+    EXPECT_THAT(hostCalls(*stage), ElementsAre("showADSonPosition 1", "showADSonPosition 0"));
 }
 
 TEST_F(ContextMenuTest, TheSoundButtonClicksOnlyWhenItSwitchesOn) {
     play();
     pause();
-    stage.wait(1);
-    stage.events();
-    stage.tap("soundOn.png");
+    stage->wait(1);
+    stage->events();
+    stage->tap("soundOn.png");
     EXPECT_FALSE(stored().getBool("key15", true));
-    EXPECT_THAT(stage.events().sounds, IsEmpty());
-    stage.tap("soundOff.png");
-    EXPECT_THAT(stage.events().sounds, ElementsAre("sfx_button_1.ogg"));
+    EXPECT_THAT(stage->events().sounds, IsEmpty());
+    stage->tap("soundOff.png");
+    EXPECT_THAT(stage->events().sounds, ElementsAre("sfx_button_1.ogg"));
 }
 
 } // namespace

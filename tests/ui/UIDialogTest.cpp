@@ -58,10 +58,10 @@ TEST_F(UIDialogTest, StarsLightUpFlickerAndEndLit) {
     for (const auto& [seconds, lit] :
          {std::pair{0.9f, 0}, {0.3f, 2}, {0.4f, 5}, {0.4f, 4}, {70.0f, 5}}) {
         stage.wait(seconds);
-        EXPECT_EQ(stage.count("cntRate.png"), lit);
+        EXPECT_EQ(countShown(stage, "cntRate.png"), lit);
     }
     show(dialogOptions::rateBeforeExit);
-    EXPECT_EQ(stage.count("cntRateEmpty.png"), 5);
+    EXPECT_EQ(countShown(stage, "cntRateEmpty.png"), 5);
 }
 
 TEST_F(UIDialogTest, NothingOfACaseStaysForTheNext) {

@@ -1,16 +1,11 @@
 #include "UiStage.h"
 
-#include "engine/SpriteFrame.h"
-
 #include <algorithm>
 
 namespace quib {
 
 UiStage::UiStage(const EngineOptions& options) : Stage(options) {
-    for (const char* sheet : {"menu.plist", "paddlesFeatures.plist", "arena_paddles_DM1.plist",
-                              "arena_top_top.plist", "cannons_bottom.plist", "cannons_top.plist",
-                              "countdwn.plist", "arena_DM1.plist", "boxes_DM1.plist"})
-        loadSpriteSheet(sheet);
+    loadAllSpriteSheets();
 }
 
 void UiStage::dragAndHold(Vec2 from, Vec2 by) {
@@ -26,13 +21,13 @@ void UiStage::drag(Vec2 from, Vec2 by) {
     frames(1);
 }
 
-int UiStage::count(std::string_view name) {
-    return static_cast<int>(std::ranges::count(scene(), name, &SceneItem::name));
+int countShown(Playtest& game, std::string_view name) {
+    return static_cast<int>(std::ranges::count(game.scene(), name, &SceneItem::name));
 }
 
-std::vector<std::string> UiStage::hostCalls() {
+std::vector<std::string> hostCalls(Playtest& game) {
     std::vector<std::string> calls;
-    for (const RecordedCall& call : events().host)
+    for (const RecordedCall& call : game.events().host)
         calls.push_back(call.describe());
     return calls;
 }

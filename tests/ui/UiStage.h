@@ -17,11 +17,11 @@ public:
     /// Leaves the finger down. It moves once on the spot, as a carousel drops the first move.
     void dragAndHold(Vec2 from, Vec2 by);
     void drag(Vec2 from, Vec2 by);
-
-    int count(std::string_view name);
-    /// The host calls since the events were last asked for.
-    std::vector<std::string> hostCalls();
 };
+
+int countShown(Playtest& game, std::string_view name);
+/// The host calls since the events were last asked for.
+std::vector<std::string> hostCalls(Playtest& game);
 
 /// The first `T` in a subtree, or null.
 template <class T>
