@@ -73,6 +73,17 @@ Ref<Action> explosionAnimation(int variant) {
 
 } // namespace
 
+const SpriteFrame& Box3d::firstExplosionFrame(int variant) {
+    return cubeFrame(variant, Series::explosion, firstExplosionStage);
+}
+
+void Box3d::playExplosion(Sprite& sprite, int variant, float delay) {
+    sprite.setVisible(true);
+    sprite.runAction({act::delay(delay), explosionAnimation(variant)});
+    sprite.runAction(
+        {act::delay(delay + explosionFadeDelay), act::fadeOut(explosionFadeSeconds), act::hide()});
+}
+
 Box3d::Box3d(const MatchViews& views, const boxSpawnTicket& ticket, b2World& world)
     : GameEntity(entityType), m_point(ticket.x, ticket.y),
       m_damageMultiplier(ticket.damageMultiplier), m_body(createBody(world, m_point)),
@@ -121,10 +132,7 @@ void Box3d::setBoxOutOfGame(float delay) {
         return;
     for (const Look& look : m_looks) {
         look.cube->setVisible(false);
-        look.explosion->setVisible(true);
-        look.explosion->runAction({act::delay(delay), explosionAnimation(look.variant)});
-        look.explosion->runAction({act::delay(delay + explosionFadeDelay),
-                                   act::fadeOut(explosionFadeSeconds), act::hide()});
+        playExplosion(*look.explosion, look.variant, delay);
     }
 }
 

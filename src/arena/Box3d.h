@@ -13,6 +13,11 @@ public:
     /// In the units of a ball's height.
     static constexpr float height = 40;
 
+    /// `variant` is the angle that the pictures show a cube from, 0 for straight ahead.
+    static const SpriteFrame& firstExplosionFrame(int variant);
+    /// Shows `sprite`, lets it burst after `delay` seconds, and hides it again.
+    static void playExplosion(Sprite& sprite, int variant, float delay);
+
     /// The cube is unseen until it is attached.
     Box3d(const MatchViews& views, const boxSpawnTicket& ticket, b2World& world);
     /// Takes the body, if it is left, and the sprites away.

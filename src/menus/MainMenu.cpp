@@ -1,0 +1,139 @@
+#include "menus/MainMenu.h"
+
+#include "bridge/MyAdsController.h"
+#include "bridge/MyAnalyticsController.h"
+#include "core/GameState.h"
+#include "core/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/SceneStack.h"
+#include "match/HelloWorld.h"
+#include "ui/ContextMenuPaddles.h"
+#include "ui/UIDialog.h"
+
+namespace quib {
+namespace {
+
+// Seconds.
+constexpr float matchStartDelay = 0.4f;
+constexpr float quitAdTime = 0.5f;
+
+e_AdsPositions bannerPositionOn(mainMenuState screen) {
+    const bool needsRoom = screen == mainMenuState::paddles || screen == mainMenuState::dialog;
+    return needsRoom ? e_AdsPositions::aside : e_AdsPositions::ordinary;
+}
+
+} // namespace
+
+/// But for the first time, this is the return from a match, to the screen that started it.
+void MainMenu::onEnter() {
+    Layer::onEnter();
+    if (currentScreen() == mainMenuState::loading)
+        return;
+
+    m_lock.release();
+    m_header->lower();
+    playTransition(false);
+    MyAdsController::GetInstance()->showAds();
+    MyAnalyticsController::GetInstance()->setCurrentScreen(gameScreensEnum::mainScreen);
+    panelOf(currentScreen())->open(*this, panelZ);
+    m_header->setMusicSwitchEnabled(true);
+    m_header->refresh();
+    MyAdsController::GetInstance()->showAdsOnPosition(e_AdsPositions::ordinary);
+    if (currentScreen() == mainMenuState::adventure &&
+        GameState::GetInstance()->needToShowRatePrompt())
+        openDialog(dialogOptions::rateAfterMatch);
+}
+
+MenuPanel* MainMenu::panelOf(mainMenuState screen) const {
+    switch (screen) {
+    case mainMenuState::chooseType:
+        return m_typeChooser.get();
+    case mainMenuState::paddles:
+        return m_paddleChooser.get();
+    case mainMenuState::adventure:
+        return m_adventure.get();
+    case mainMenuState::freeGames:
+        return m_freeGames.get();
+    case mainMenuState::loading:
+    case mainMenuState::dialog:
+        break;
+    }
+    return nullptr;
+}
+
+void MainMenu::pushScreen(mainMenuState screen) {
+    const mainMenuState left = currentScreen();
+    m_screens.push_back(screen);
+    showCurrentScreen(left, false);
+}
+
+void MainMenu::popScreen(bool flash) {
+    const mainMenuState left = currentScreen();
+    m_screens.pop_back();
+    showCurrentScreen(left, flash);
+}
+
+void MainMenu::showCurrentScreen(mainMenuState left, bool flash) {
+    const mainMenuState screen = currentScreen();
+    m_header->showFor(screen);
+    MyAdsController::GetInstance()->showAdsOnPosition(bannerPositionOn(screen));
+    if (MenuPanel* panel = panelOf(left))
+        panel->close();
+    if (left == mainMenuState::dialog)
+        m_dialog->close();
+    if (MenuPanel* panel = panelOf(screen))
+        panel->open(*this, screen == mainMenuState::paddles ? chooserZ : panelZ);
+    playTransition(flash);
+}
+
+void MainMenu::playTransition(bool flash) {
+    m_backdrop->transitionGlow(flash);
+    m_lock.lockForTransition();
+}
+
+void MainMenu::openDialog(dialogOptions dialogCase, int price) {
+    m_dialog->open(dialogZ, dialogCase, price);
+    pushScreen(mainMenuState::dialog);
+}
+
+void MainMenu::back() {
+    SoundManager::GetInstance()->onClickSound();
+    if (currentScreen() == mainMenuState::chooseType) {
+        const bool asksForRating = GameState::GetInstance()->needToShowRatePrompt();
+        openDialog(asksForRating ? dialogOptions::rateBeforeExit : dialogOptions::exitApplication);
+    } else if (currentScreen() == mainMenuState::dialog &&
+               m_dialog->getCurrentDialogCase() == dialogOptions::rateBeforeExit) {
+        quit();
+    } else {
+        popScreen();
+    }
+}
+
+void MainMenu::startMatch() {
+    GameState::GetInstance()->setCurrentWorld(adventureWorld);
+    m_lock.hold();
+    // These have controls that do not ask the lock.
+    panelOf(currentScreen())->onExitAlt();
+    m_header->setMusicSwitchEnabled(false);
+
+    m_backdrop->glow();
+    runAfter(matchStartDelay, [] { Engine::get().scenes().push(HelloWorld::scene()); });
+}
+
+void MainMenu::quit() {
+    m_lock.hold();
+    if (!GameState::GetInstance()->isNeedToShowFullScreenAdsAfterQuibToskExit()) {
+        terminateApp();
+        return;
+    }
+    MyAdsController::GetInstance()->hideAds();
+    MyAdsController::GetInstance()->showFullScreenAds();
+    runAfter(quitAdTime, terminateApp);
+}
+
+void MainMenu::terminateApp() {
+    SoundManager::GetInstance()->stopSoundManager();
+    Engine::get().scenes().end();
+}
+
+} // namespace quib
