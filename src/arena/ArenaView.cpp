@@ -27,9 +27,6 @@ constexpr Depth framePieceDepths[] = {{Batch::top, 7}, {Batch::nearCannons, 1}, 
 constexpr Depth overlayDepth{Batch::arena, 3};
 constexpr Depth backgroundDepth{Batch::layer, 1};
 
-// In design pixels.
-constexpr Vec2 backgroundSize{1136, 759};
-constexpr float backgroundTop = 687;
 /// One row of pixels, stretched behind both halves of a split screen.
 constexpr Vec2 fillerOrigin{-89, -372};
 constexpr Vec2 fillerStretch{1, 3000};
@@ -45,11 +42,8 @@ void addFiller(const MatchView& view) {
 
 void addBackground(const MatchView& view, bool splitScreen) {
     Sprite* background = view.addArenaPicture(backgroundDepth, pictureFile("arenaBack.png"));
-    const ScreenMetrics& metrics = GameState::GetInstance()->gameMetrics();
-    // The rows that would reach into the other half of a split screen.
-    const float excess = backgroundTop - metrics.virtualSize.y + metrics.indent.y;
-    if (splitScreen && excess > 0)
-        background->setTextureRect({{0, excess}, backgroundSize - Vec2(0, excess)});
+    if (splitScreen)
+        cutAtMiddleLine(*background);
 }
 
 Sprite* addFramePiece(const MatchView& view, const FramePiece& piece) {

@@ -11,10 +11,18 @@ constexpr Depth batchOrders[] = {
     {Batch::cubes, 6},    {Batch::nearCannons, 8}, {Batch::top, 9},     {Batch::countdown, 13},
 };
 
-/// The lower-left corner of the arena's canvas, in design pixels.
-constexpr Vec2 canvasOrigin{-89, -72};
+/// In design pixels.
+constexpr Vec2 backgroundSize{1136, 759};
 
 } // namespace
+
+void cutAtMiddleLine(Sprite& background) {
+    const ScreenMetrics& metrics = GameState::GetInstance()->gameMetrics();
+    const float top = canvasOrigin.y + backgroundSize.y;
+    const float excess = top - metrics.virtualSize.y + metrics.indent.y;
+    if (excess > 0)
+        background.setTextureRect({{0, excess}, backgroundSize - Vec2(0, excess)});
+}
 
 MatchView::MatchView(Node& layer, int viewerSide, Vec2 scale)
     : m_viewerSide(viewerSide), m_scale(scale) {

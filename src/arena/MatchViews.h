@@ -8,6 +8,12 @@
 
 namespace quib {
 
+/// The lower-left corner of the canvas that the arena's pictures are drawn on, in design pixels.
+inline constexpr Vec2 canvasOrigin{-89, -72};
+
+/// Cuts off the rows of the arena's background that would reach into the other player's half.
+void cutAtMiddleLine(Sprite& background);
+
 /// The groups that a view's sprites are drawn in, from back to front, and last the layer itself.
 enum class Batch {
     features, ///< Paddle features, and the cannons' shadows.

@@ -1,5 +1,6 @@
 #include "match/BeforeGame.h"
 
+#include "arena/MatchViews.h"
 #include "core/Fonts.h"
 #include "core/GameState.h"
 #include "core/SoundManager.h"
@@ -24,8 +25,6 @@ struct Piece {
     bool mirrored = false;
 };
 
-constexpr Vec2 canvasOrigin{-89, -72};
-
 constexpr Piece arenaPieces[] = {
     {"cannon_anim0000.png", {83, 350}, 3},       {"cannon_anim0000.png", {583, 350}, 3, true},
     {"cannon_bot_shadow.png", {-113, -30}, 8},   {"cannon_bot_shadow.png", {772, -30}, 8, true},
@@ -41,7 +40,6 @@ constexpr Piece arenaPieces[] = {
 constexpr Placement black{{480, 320}, anchor::centre, {12, 40}, blackZ};
 constexpr Placement hall{{-89, -172}, anchor::lowerLeft, {1, 3000}, hallZ};
 constexpr Placement arenaFloor{canvasOrigin, anchor::lowerLeft, Vec2(1), floorZ};
-constexpr Vec2 floorSize{1136, 759};
 
 constexpr Vec2 textPosition{480, 170};
 constexpr float textScale = 0.35f;
@@ -58,14 +56,6 @@ Sprite* addPicture(Node& view, Placement placement, const SpriteFrame& frame) {
     placement.position *= scale;
     placement.scale *= scale;
     return addAt<Sprite>(view, placement, frame);
-}
-
-/// Keeps the floor out of the other player's half.
-void cutAtMiddleLine(Sprite& floor) {
-    const ScreenMetrics& game = GameState::GetInstance()->gameMetrics();
-    const float excess = canvasOrigin.y + floorSize.y - (game.virtualSize.y - game.indent.y);
-    if (excess > 0)
-        floor.setTextureRect({{0, excess}, floorSize - Vec2(0, excess)});
 }
 
 void addArenaStill(Node& view, bool split) {

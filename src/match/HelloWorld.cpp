@@ -90,7 +90,8 @@ void HelloWorld::tutoStartAction() {
 }
 
 void HelloWorld::removeTutorial() {
-    std::exchange(m_tutorial, nullptr)->removeFromParent();
+    m_tutorial->removeFromParent();
+    m_tutorial = nullptr;
     gameStartAction();
 }
 

@@ -74,7 +74,8 @@ void HelloWorld::showLoadingScreen() {
     SoundManager::GetInstance()->setSoundsOn(state->isSoundOn());
     m_levelSettings = std::make_unique<LevelSettings>(state);
     m_loadingScreen = add<BeforeGame>(loadingScreenZ);
-    std::exchange(m_staticLoading, nullptr)->removeFromParent();
+    m_staticLoading->removeFromParent();
+    m_staticLoading = nullptr;
 }
 
 void HelloWorld::typeInstructions() {

@@ -1,5 +1,6 @@
 #include "match/Tutorial.h"
 
+#include "arena/MatchViews.h"
 #include "core/GameState.h"
 #include "engine/Sprite.h"
 #include "ui/UiLayout.h"
@@ -10,7 +11,7 @@ namespace {
 enum Z { shadeZ, pictureZ, handZ };
 
 // In design units. The pictures are as wide as the arena's canvas, which the shade covers.
-constexpr Rect canvas{{-89, -72}, {1138, 760}};
+constexpr Rect canvas{canvasOrigin, {1138, 760}};
 constexpr float movePictureY = -92;
 constexpr float hudPictureBelowTop = 43;
 constexpr float handReach = 250;

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr int magnetPaddle = 2;
+constexpr int magnetPaddle = 3;
 
 MATCHER_P(IsOneStepOnFrom, ball, "") {
     const Vec2 step = arg.position - ball.position;
@@ -116,6 +116,7 @@ TEST(Pause, StopsEverythingAndPlayGoesOnWhereItStopped) {
         game.key(Key::back);
         game.waitFor(matchState::playing);
         played += 2.7f + 3 * frameInterval; // the tap, and the frame that ended the pause
+        ASSERT_LT(atPause.paddles[bottomSide].energy, 100);
         ASSERT_FALSE(atPause.balls.empty());
         EXPECT_THAT(game.match()->balls, Contains(IsOneStepOnFrom(atPause.balls.front())));
     }
