@@ -62,8 +62,9 @@ void HelloWorld::loadResourcesStep(int step) {
 
     if (step >= stepCount - BeforeGame::sectionCount)
         m_loadingScreen->nextLoadintSection();
-    if (steps[step].work)
-        (this->*steps[step].work)();
+    // Not called straight from the table: with its sanitizers, g++ 12 then takes the wrong entry.
+    if (const auto work = steps[step].work)
+        (this->*work)();
     if (step + 1 < stepCount)
         runAfter(steps[step].duration, [this, step] { loadResourcesStep(step + 1); });
 }
