@@ -41,8 +41,8 @@ def ball_shadow(colour):
 
 def trail():
     """The game puts it at the ball's floor point, so the dot sits high on its canvas."""
-    canvas = Canvas(20, 32)
-    canvas.wash(pool(10, 10, 10, WHITE, 0.45))
+    canvas = Canvas(32, 36, DENSITY)
+    canvas.wash(pool(16, 12, 16, WHITE, 0.4, squash=0.72))  # long, or a fast ball leaves beads
     return canvas
 
 

@@ -16,7 +16,9 @@ VIEWS = (
     ("L_2", "I", "boxes_DM1", "arena_paddles_DM1"),
 )
 SHADOW_SHEET = "arena_paddles_DM1"
-CUT_SETBACK = 0.3  # m: the deck is above the floor, so it is seen this far beyond the goal line
+# By view, in metres of floor ahead of the goal line. The line's curtain of light is drawn between
+# the halves and would show a cut through the middle, so they part where its top edge is seen.
+CUTS = (0.9, -0.75, -1.5)
 AURA = 0.5  # the opacity that gains most from being drawn twice
 
 
@@ -42,11 +44,10 @@ def shadow(sprite):
     return light.picture(layer)
 
 
-def halves(image, view, sprite, front):
-    """The image cut at the goal line: name of the half -> image."""
-    x, y = sprite.floor()
-    inside = view.own_axes(x, y - CUT_SETBACK)[1] > 0
-    in_front = inside if front == "I" else ~inside
+def halves(image, index, front):
+    """The image cut in two along the goal line: name of the half -> image."""
+    ahead = sprites.VIEWS[index].own_axes(*sprites.PADDLES[index].floor())[1]
+    in_front = (ahead > CUTS[index]) == (front == "I")
     texels = np.array(image)
     # Solid texels reach under the front half, or filtering would open a seam between the two.
     behind = ~in_front | (ndimage.binary_dilation(~in_front) & (texels[..., 3] > 250))
@@ -69,10 +70,10 @@ def main():
     frames = {sheet: {} for *_, front_sheet, back_sheet in VIEWS
               for sheet in (front_sheet, back_sheet)}
     for index, (ending, front, front_sheet, back_sheet) in enumerate(VIEWS):
-        view, sprite = sprites.VIEWS[index], sprites.PADDLES[index]
+        sprite = sprites.PADDLES[index]
         frames[SHADOW_SHEET][f"shadow0_view{index}.png"] = sheets.Frame(shadow(sprite), 2)
         for prefix, (layer, density) in layers(index, sprite).items():
-            for half, image in halves(light.picture(layer), view, sprite, front).items():
+            for half, image in halves(light.picture(layer), index, front).items():
                 sheet = front_sheet if half == front else back_sheet
                 frames[sheet][f"{prefix}_{half}_{ending}.png"] = sheets.Frame(image, density)
     for sheet, its_frames in frames.items():
