@@ -5,6 +5,7 @@ namespace quib {
 namespace {
 
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -249,7 +250,7 @@ TEST(PlaytestTool, DescribesAndMeasuresTheMatch) {
                 HasSubstr(R"("landed":false,"toucher":-1,"holder":-1}],"bonuses":[{"kind")"));
     EXPECT_GT(game.stats().fixtures, game.stats().joints);
     EXPECT_EQ(game.stats().joints, 2); // the duel's paddles
-    EXPECT_GT(game.time(3).physics, 0);
+    EXPECT_THAT(answer(game, "time 3"), ContainsRegex(R"("physics_us":0*\.?0*[1-9])"));
 }
 
 } // namespace
