@@ -16,10 +16,8 @@ OneShotFeature::OneShotFeature(const FeatureContext& context, const shipParamete
     : PaddleFeature(context, parameters, energy, Use::oneShot) {
     for (const MatchView& view : views()) {
         m_rings.push_back({&view});
-        // The first ring is made last, and so lies on top.
-        auto& sprites = m_rings.back().sprites;
-        for (auto ring = sprites.rbegin(); ring != sprites.rend(); ++ring)
-            *ring = addFloorSprite(view, ringZOrder, "imp");
+        for (Sprite*& ring : m_rings.back().sprites)
+            ring = addFloorSprite(view, ringZOrder, "imp");
     }
 }
 

@@ -24,7 +24,8 @@ int jointsOnBalls(PaddleStage& stage) {
 std::vector<Ball*> scatterBalls(PaddleStage& stage, int count) {
     std::vector<Ball*> balls;
     for (int i = 0; i < count; ++i)
-        balls.push_back(&stage.ballAt({static_cast<float>(i - count / 2) * 0.8f, 3.5f}, {0, 1}));
+        balls.push_back(
+            &stage.ballAt({static_cast<float>(2 * i + 1 - count) * 0.4f, 3.5f}, {0, 1}));
     return balls;
 }
 

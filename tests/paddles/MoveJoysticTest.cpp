@@ -1,6 +1,8 @@
 #include "paddles/MoveJoystic.h"
 
 #include "PaddleStage.h"
+#include "match/HelloWorld.h"
+#include "support/MatchStage.h"
 
 namespace quib {
 namespace {
@@ -67,6 +69,14 @@ TEST(MoveJoystic, SteersBothHalvesOfASplitScreenAtOnce) {
                         size.y * 0.62f, tolerance(size.y));
         }
     }
+}
+
+TEST(MoveJoystic, ATouchMovesThePaddleInTheVeryNextFrameOfAMatch) {
+    MatchStage match;
+    match.start();
+    match.down(0, {649, 100}); // two metres to the right
+    match.frames(1);
+    EXPECT_GT(match.layer().world().paddle(bottomSide).position().x, 6.6f);
 }
 
 TEST(MoveJoystic, TheButtonFiresAndDoesNotSteer) {

@@ -1,4 +1,5 @@
 #include "PaddleStage.h"
+#include "core/Random.h"
 
 #include <box2d/b2_world.h>
 
@@ -137,6 +138,47 @@ TEST(Player, ChangesAndRestartsLeaveNothingBehind) {
     }
     restartWithBasicOpponents();
     EXPECT_EQ(inventory(stage), before);
+}
+
+/// One frame's worth of what players, cannons and bonuses might do.
+void meddle(ArenaStage& stage) {
+    const int side = randomBelow(sideCount);
+    Player& paddle = stage.world().paddle(side);
+    stage.world().movePlayerTo(side, static_cast<float>(randomBelow(13)));
+    switch (randomBelow(60)) {
+    case 0:
+        return paddle.setFrozenFor(1);
+    case 1:
+        return paddle.bonusAddsFeatureEnergy(30);
+    case 2:
+    case 3:
+        return paddle.clickPlayerFeature();
+    case 4:
+    case 5:
+        stage.launchBall(side);
+    }
+}
+
+TEST_P(PlayerOnSide, EveryKindKeepsToItsLineThroughRoughPlay) {
+    for (int kind = 0; kind < paddleKindCount; ++kind) {
+        PaddleStage stage(kind, GetParam());
+        for (int side = rightSide; side < sideCount; ++side)
+            setOpponent(stage.settings(), side, PaddlesSettings::getShipParameters(kind));
+        stage.world().restartGame();
+        stage.start();
+        stage.addBonus(bonusType::allBallsSplit, arenaCentre);
+
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            meddle(stage);
+            stage.frames(1);
+            for (int side = 0; side < sideCount; ++side) {
+                const Vec2 point = seenFrom(stage.world().paddle(side).position(), side);
+                ASSERT_NEAR(point.x, arenaSize / 2, 3) << "kind " << kind << ", side " << side;
+                // Box2D resolves the impact of a fast ball without the joint, for that one step.
+                ASSERT_NEAR(point.y, 0, 0.2f) << "kind " << kind << ", side " << side;
+            }
+        }
+    }
 }
 
 TEST(PaddleSprites, EachViewShowsThePaddleFromItsOwnSide) {
