@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameTypes.h"
 #include "engine/Layer.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuHeader.h"
@@ -78,9 +79,8 @@ private:
     void applyPaddle(int player, int paddle);
     void unlockChosenPaddle();
     void dialogPositiveCallback();
-    void typeSelectAdventureCallback();
-    void typeSelectFreeGamesCallback();
-    void adventureStartCallback();
+    void typeSelectCallback(gameMode mode);
+    void adventureStartCallback(int level);
     void adventureLockedCallback();
     void adventureAnnounceCallback();
     void freeGamesStartCallback();

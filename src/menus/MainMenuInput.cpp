@@ -150,24 +150,27 @@ void MainMenu::dialogPositiveCallback() {
     }
 }
 
-void MainMenu::typeSelectAdventureCallback() {
+void MainMenu::typeSelectCallback(gameMode mode) {
     if (!takesInputOn(mainMenuState::chooseType))
         return;
     sounds().onClickSound();
-    analytics().setUiInteraction(uiInteractionsEnum::chosePlayers);
-    pushScreen(mainMenuState::adventure);
+    GameState& game = *GameState::GetInstance();
+    game.setCurrentGameMode(mode);
+    game.setSplitScreen(false);
+    game.setPlayerControlsSide(playerTwo, noSide);
+    if (mode == gameMode::adventure) {
+        analytics().setUiInteraction(uiInteractionsEnum::chosePlayers);
+        pushScreen(mainMenuState::adventure);
+    } else {
+        game.setCurrentGameType(gameType::freeForAll);
+        pushScreen(mainMenuState::freeGames);
+    }
 }
 
-void MainMenu::typeSelectFreeGamesCallback() {
-    if (!takesInputOn(mainMenuState::chooseType))
-        return;
-    sounds().onClickSound();
-    pushScreen(mainMenuState::freeGames);
-}
-
-void MainMenu::adventureStartCallback() {
+void MainMenu::adventureStartCallback(int level) {
     if (!takesInputOn(mainMenuState::adventure))
         return;
+    GameState::GetInstance()->setCurrentLevel(level);
     sounds().onClickStartSound();
     analytics().setCurrentScreen(gameScreensEnum::adventureGames);
     startMatch();

@@ -112,15 +112,13 @@ void MainMenu::createPaddleChooser() {
 }
 
 void MainMenu::createTypeChooser() {
-    m_typeChooser = make<MenuChoseType>(
-        *this, [this] { typeSelectAdventureCallback(); },
-        [this] { typeSelectFreeGamesCallback(); });
+    m_typeChooser = make<MenuChoseType>(*this, [this](gameMode mode) { typeSelectCallback(mode); });
 }
 
 void MainMenu::createAdventure() {
     m_adventure = make<MenuAdventureSelect>(
-        *this, [this] { adventureStartCallback(); }, [this] { adventureLockedCallback(); },
-        [this] { adventureAnnounceCallback(); });
+        *this, [this](int level) { adventureStartCallback(level); },
+        [this] { adventureLockedCallback(); }, [this] { adventureAnnounceCallback(); });
 }
 
 void MainMenu::createFreeGames() {

@@ -19,7 +19,7 @@ constexpr int announcementIndex = levelCount;
 
 } // namespace
 
-MenuAdventureSelect::MenuAdventureSelect(Node& owner, std::function<void()> onStart,
+MenuAdventureSelect::MenuAdventureSelect(Node& owner, std::function<void(int)> onStart,
                                          std::function<void()> onLocked,
                                          std::function<void()> onAnnouncement)
     : m_onStart(owner, std::move(onStart)), m_onLocked(owner, std::move(onLocked)),
@@ -55,16 +55,13 @@ void MenuAdventureSelect::setMenuEnabled(bool enabled) {
 }
 
 void MenuAdventureSelect::confirm(int index) const {
-    GameState& game = *GameState::GetInstance();
     const int level = index + 1;
-    if (index == announcementIndex) {
+    if (index == announcementIndex)
         m_onAnnouncement();
-    } else if (game.isLevelOpen(adventureWorld, level)) {
-        game.setCurrentLevel(level);
-        m_onStart();
-    } else {
+    else if (GameState::GetInstance()->isLevelOpen(adventureWorld, level))
+        m_onStart(level);
+    else
         m_onLocked();
-    }
 }
 
 } // namespace quib

@@ -12,10 +12,9 @@ class LevelCard;
 /// The adventure's levels on a carousel, followed by a card that announces more.
 class MenuAdventureSelect final : public MenuPanel {
 public:
-    /// The call-backs arrive at `owner`'s next action step; `onStart` when `GameState` has the
-    /// level.
-    MenuAdventureSelect(Node& owner, std::function<void()> onStart, std::function<void()> onLocked,
-                        std::function<void()> onAnnouncement);
+    /// The call-backs arrive at `owner`'s next action step.
+    MenuAdventureSelect(Node& owner, std::function<void(int level)> onStart,
+                        std::function<void()> onLocked, std::function<void()> onAnnouncement);
 
     /// Shows the stored progress, with the last opened level in the centre.
     void onEnterAlt() override;
@@ -26,7 +25,7 @@ public:
 private:
     void confirm(int index) const;
 
-    OwnerCallback<> m_onStart;
+    OwnerCallback<int> m_onStart;
     OwnerCallback<> m_onLocked;
     OwnerCallback<> m_onAnnouncement;
     Button* m_startButton = nullptr;

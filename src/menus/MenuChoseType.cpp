@@ -57,19 +57,9 @@ TextLabel* addReading(Node& panel, std::string_view caption, float y) {
     return addText("", {valueX, y}, valueSize);
 }
 
-void chooseMode(gameMode mode) {
-    GameState& game = *GameState::GetInstance();
-    game.setCurrentGameMode(mode);
-    if (mode == gameMode::freeGames) // an adventure level brings its own type
-        game.setCurrentGameType(gameType::freeForAll);
-    game.setSplitScreen(false);
-    game.setPlayerControlsSide(playerTwo, noSide);
-}
-
 } // namespace
 
-MenuChoseType::MenuChoseType(Node& owner, std::function<void()> onAdventure,
-                             std::function<void()> onFreeGames)
+MenuChoseType::MenuChoseType(Node& owner, std::function<void(gameMode)> onChosen)
     : m_buttons(add<Menu>(buttonsZ)) {
     constexpr Card adventure{
         100,  "mMenuTypeAdventure.png", "advButtonGlow.png", "advButton.png", "advDescription.png",
@@ -78,14 +68,9 @@ MenuChoseType::MenuChoseType(Node& owner, std::function<void()> onAdventure,
         529,  "mMenuTypeFreeGames.png", "fgButtonGlow.png", "fgButton.png", "fgDescription.png",
         0.55f};
 
-    addCard(adventure, [report = OwnerCallback<>(owner, std::move(onAdventure))] {
-        chooseMode(gameMode::adventure);
-        report();
-    });
-    addCard(freeGames, [report = OwnerCallback<>(owner, std::move(onFreeGames))] {
-        chooseMode(gameMode::freeGames);
-        report();
-    });
+    const OwnerCallback<gameMode> report(owner, std::move(onChosen));
+    addCard(adventure, [report] { report(gameMode::adventure); });
+    addCard(freeGames, [report] { report(gameMode::freeGames); });
 
     m_progress = addReading(*this, "OVERALL PROGRESS", progressY);
     m_medal = addReading(*this, "PERFORMANCE", medalY);

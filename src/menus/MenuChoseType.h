@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameTypes.h"
 #include "ui/MenuPanel.h"
 
 #include <vector>
@@ -14,9 +15,8 @@ class TextLabel;
 /// The first screen: adventure or free games, and how far the adventure has come.
 class MenuChoseType final : public MenuPanel {
 public:
-    /// Both call-backs arrive at `owner`'s next action step, when `GameState` has the mode.
-    MenuChoseType(Node& owner, std::function<void()> onAdventure,
-                  std::function<void()> onFreeGames);
+    /// `onChosen` arrives at `owner`'s next action step.
+    MenuChoseType(Node& owner, std::function<void(gameMode)> onChosen);
 
     void onEnterAlt() override;
     void setMenuEnabled(bool enabled) override;

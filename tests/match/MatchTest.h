@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/LevelSettings.h"
 #include "support/MatchStage.h"
+#include "support/Watching.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -26,23 +27,8 @@ inline GameState& gameState() {
     return *GameState::GetInstance();
 }
 
-/// How often a frame or a text is drawn.
-inline int countShown(Playtest& game, const std::string& nameOrText) {
-    return static_cast<int>(std::ranges::count_if(game.scene(), [&](const SceneItem& item) {
-        return item.name == nameOrText || item.text == nameOrText;
-    }));
-}
-
 inline int ticksShown(Playtest& game, int slot) {
     return countShown(game, "scoreTick" + std::to_string(slot) + ".png");
-}
-
-/// Since the events were last taken.
-inline std::vector<std::string> hostCalls(Playtest& game) {
-    std::vector<std::string> calls;
-    for (const RecordedCall& call : game.events().host)
-        calls.push_back(call.describe());
-    return calls;
 }
 
 /// From play to the loading screen.

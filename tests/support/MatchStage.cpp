@@ -6,6 +6,7 @@
 #include "match/Contenders.h"
 #include "paddles/Player.h"
 #include "support/Stage.h"
+#include "support/Watching.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,15 +68,7 @@ matchState MatchStage::state() {
 }
 
 float MatchStage::waitUntil(const std::function<bool()>& done, float limit) {
-    for (int frame = 0;; ++frame) {
-        const float elapsed = static_cast<float>(frame) * frameInterval;
-        if (done())
-            return elapsed;
-        if (elapsed > limit || hasEnded())
-            throw std::runtime_error("waited in vain, in match state " +
-                                     std::to_string(static_cast<int>(state())));
-        frames(1);
-    }
+    return quib::waitUntil(*this, done, limit);
 }
 
 float MatchStage::waitFor(matchState wanted) {

@@ -2,7 +2,6 @@
 
 #include "ui/UiLayout.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,17 +49,6 @@ void tapMiddle(Playtest& game) {
 }
 
 } // namespace
-
-float waitUntil(Playtest& game, const std::function<bool()>& done, float limit) {
-    for (int frame = 0;; ++frame) {
-        const float elapsed = static_cast<float>(frame) * frameInterval;
-        if (done())
-            return elapsed;
-        if (elapsed > limit || game.hasEnded())
-            throw std::runtime_error("waited in vain");
-        game.frames(1);
-    }
-}
 
 void settle(Playtest& game) {
     game.wait(settlingTime);
@@ -114,10 +102,14 @@ void setUpFreeGame(Playtest& game, gameType type, int secondSide) {
         throw std::runtime_error("side " + std::to_string(secondSide) + " is not offered");
 }
 
-void startMatch(Playtest& game) {
-    game.tap("START");
+void waitForMatch(Playtest& game) {
     waitUntil(game,
               [] { return HelloWorld::current() && HelloWorld::current()->isStartAllowed(); });
+}
+
+void startMatch(Playtest& game) {
+    game.tap("START");
+    waitForMatch(game);
 }
 
 void startAdventureLevel(Playtest& game, int level) {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "playtest/Playtest.h"
+#include "support/Watching.h"
 
 // Ways through the menus, by touches alone and on a surface of any size. Each returns once the
 // game takes input again, and throws `std::runtime_error` if it does not find what it expects.
 
 namespace quib {
 
-/// Runs frames until `done`, and returns the seconds that took.
-float waitUntil(Playtest& game, const std::function<bool()>& done, float limit = 20);
 /// Waits out a screen change, or a carousel's scroll.
 void settle(Playtest& game);
 /// Taps a picture or a text, and settles.
@@ -25,7 +23,9 @@ void centreLevel(Playtest& game, int level);
 /// `secondSide` is player two's.
 void setUpFreeGame(Playtest& game, gameType type, int secondSide = noSide);
 
-/// Presses START, and waits until the match's loading screen asks for its tap.
+/// Until the match's loading screen asks for its tap.
+void waitForMatch(Playtest& game);
+/// Presses START, and waits for the match.
 void startMatch(Playtest& game);
 void startAdventureLevel(Playtest& game, int level);
 void startFreeGame(Playtest& game, gameType type, int secondSide = noSide);

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "support/Stage.h"
-
-#include <string>
-#include <vector>
+#include "support/Watching.h"
 
 namespace quib {
 
@@ -18,21 +16,5 @@ public:
     void dragAndHold(Vec2 from, Vec2 by);
     void drag(Vec2 from, Vec2 by);
 };
-
-int countShown(Playtest& game, std::string_view name);
-/// The host calls since the events were last asked for.
-std::vector<std::string> hostCalls(Playtest& game);
-
-/// The first `T` in a subtree, or null.
-template <class T>
-T* findNode(Node& node) {
-    if (auto* found = dynamic_cast<T*>(&node))
-        return found;
-    for (const Ref<Node>& child : node.children()) {
-        if (T* found = findNode<T>(*child))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace quib
