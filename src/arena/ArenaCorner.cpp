@@ -1,8 +1,10 @@
 #include "arena/ArenaCorner.h"
 
+#include "arena/Ball.h"
 #include "arena/Shapes.h"
 #include "engine/ParticleSystem.h"
 
+#include <glm/geometric.hpp>
 #include <string>
 
 namespace quib {
@@ -120,9 +122,9 @@ Vec2 ArenaCorner::bumperCentre(int corner) {
 }
 
 ArenaCorner::ArenaCorner(const MatchViews& views, b2World& world, int corner)
-    : GameEntity(entityType), m_corner(corner),
-      m_paddleStop(world, bumperCentre(corner), paddleStopHalfSize) {
-    createFixture(*createBody(world, bumperCentre(corner)), circleShape(bumperRadius));
+    : GameEntity(entityType), m_corner(corner), m_centre(bumperCentre(corner)),
+      m_paddleStop(world, m_centre, paddleStopHalfSize) {
+    createFixture(*createBody(world, m_centre), circleShape(bumperRadius));
     for (const MatchView& view : views)
         m_looks.push_back(makeLook(view));
 }
@@ -147,6 +149,14 @@ void ArenaCorner::cannonUpdate(float dt) {
         look.animation.update(dt);
         look.showFrame();
     }
+}
+
+void ArenaCorner::keepOut(Ball& ball) const {
+    const Vec2 offset = ball.position() - m_centre;
+    if (ball.inLaunchArc() || glm::dot(offset, offset) >= bumperRadius * bumperRadius)
+        return;
+    // If it still heads inward, the next step bounces it.
+    ball.place(m_centre + withLength(offset, bumperRadius + ball.radius()), ball.velocity());
 }
 
 void ArenaCorner::spawnBall(const ballSpawnOptions& options) {
@@ -215,11 +225,10 @@ int ArenaCorner::angleStepSeenBy(const MatchView& view, int angleStep) const {
 }
 
 void ArenaCorner::recoil(Vec2 direction, float outwardSeconds) {
-    const Vec2 centre = bumperCentre(m_corner);
     for (const Look& look : m_looks) {
         const MatchView& view = *look.view;
-        const ArenaCoordinate rest = view.project(centre);
-        const ArenaCoordinate back = view.project(centre - direction * recoilDistance);
+        const ArenaCoordinate rest = view.project(m_centre);
+        const ArenaCoordinate back = view.project(m_centre - direction * recoilDistance);
         const Vec2 offset = (view.place(back) - view.place(rest)) / rest.scale;
         for (Sprite* sprite : look.sprites) {
             sprite->runAction({act::moveTo(outwardSeconds, look.home + offset),

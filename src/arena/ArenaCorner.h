@@ -7,6 +7,7 @@
 
 namespace quib {
 
+class Ball;
 class ParticleSystem;
 
 /// The block at a corner that ends the travel of the two paddles beside it.
@@ -30,6 +31,9 @@ public:
 
     void restartGame();
     void cannonUpdate(float dt);
+    /// Puts a landed ball that has got into the bumper back on its rim. Box2D follows only so many
+    /// bounces in one step, and a ball that a paddle squeezes against the bumper makes more.
+    void keepOut(Ball& ball) const;
 
     /// Rises if need be, and aims.
     void spawnBall(const ballSpawnOptions& options);
@@ -63,6 +67,7 @@ private:
     void recoil(Vec2 direction, float outwardSeconds);
 
     int m_corner;
+    Vec2 m_centre;
     ArenaCornerBonusSensor m_paddleStop;
     std::vector<Look> m_looks;
     Vec2 m_aim{0.0f};

@@ -13,6 +13,8 @@ public:
     ArenaEdge(const MatchViews& views, b2World& world, int side);
 
     int side() const { return m_side; }
+    /// As a wall, or by a protection.
+    bool isClosed() const { return !m_fixture->IsSensor(); }
     /// The side's paddle slides on it.
     b2Body& getEdgeBody() const { return *m_fixture->GetBody(); }
 

@@ -19,6 +19,7 @@ constexpr float growthPerSecond = 0.1f;
 /// Brakes the shot until its first apex.
 constexpr float launchDamping = 8;
 constexpr float speedUpFactor = 1.5f;
+constexpr float nudgeSpeed = 0.01f; // m/s
 constexpr int freshUpdateCount = 4;
 
 /// Updates between a launch and the first dot of its trail.
@@ -158,6 +159,10 @@ void Ball::releaseFromMagnet() {
     m_context.world.DestroyJoint(std::exchange(m_flight.magnetJoint, nullptr));
     m_flight.magnetHolder = noSide;
     m_flight.limits.min = m_flight.baseLimits.min;
+    // The speed limits need a direction. Without one the ball would lie out of every paddle's
+    // reach, and in time such balls would stop the launches.
+    if (withLength(velocity(), 1) == Vec2(0))
+        m_body->SetLinearVelocity(toBox2d(withLength(arenaCentre - position(), nudgeSpeed)));
 }
 
 void Ball::enterPlay(const ballSpawnOptions& options) {
@@ -174,6 +179,7 @@ void Ball::enterPlay(const ballSpawnOptions& options) {
 }
 
 void Ball::place(Vec2 point, Vec2 velocity) {
+    m_body->SetAwake(false); // drops a bumper's force, which would push a parked ball back in
     m_body->SetTransform(toBox2d(point), 0);
     m_body->SetLinearVelocity(toBox2d(velocity));
     m_body->SetAwake(true); // or it would keep the contacts of its old place

@@ -41,6 +41,8 @@ public:
     /// Puts the ball on the field as a piece of one that `owner` touched last.
     void spreadBall(int owner, const ballSpawnOptions& options);
     void removeBallFromArena();
+    /// Not from inside the physics step.
+    void place(Vec2 point, Vec2 velocity);
 
     /// Advances the arcs and the size.
     void ballUpdate(float dt);
@@ -55,6 +57,7 @@ public:
     b2Body& body() const { return *m_body; }
     Vec2 position() const { return fromBox2d(m_body->GetPosition()); }
     Vec2 velocity() const { return fromBox2d(m_body->GetLinearVelocity()); }
+    float radius() const { return m_fixture->GetShape()->m_radius; }
     const SpeedRange& currentSpeedLimits() const { return m_flight.limits; }
     bool isInPlay() const { return m_inPlay; }
     /// Out of a cannon, and not yet down.
@@ -121,7 +124,6 @@ private:
     };
 
     void enterPlay(const ballSpawnOptions& options);
-    void place(Vec2 point, Vec2 velocity);
     void setSpeed(float speed);
     void fitCircleToSize();
     void showToucher();

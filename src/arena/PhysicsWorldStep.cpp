@@ -17,6 +17,9 @@ namespace {
 constexpr float subStepSeconds = 1.0f / 60.0f;
 /// The time of any further sub-steps is dropped, so that a slow frame cannot cause a slower one.
 constexpr int maxSubSteps = 5;
+/// In sub-steps. A frame of 15 must not round down to 14: what is left over is added to the balls'
+/// arcs in every frame, so they would jump twice as fast from then on.
+constexpr float roundingSlack = 1e-4f;
 constexpr int velocityIterations = 6;
 constexpr int positionIterations = 1;
 
@@ -34,8 +37,9 @@ void PhysicsWorld::Step(float dt) {
         bonus->bonusUpdate(dt);
 
     m_stepAccumulator += dt;
-    const auto due = static_cast<int>(m_stepAccumulator / subStepSeconds);
-    m_stepAccumulator -= static_cast<float>(due) * subStepSeconds;
+    const auto due = static_cast<int>(m_stepAccumulator / subStepSeconds + roundingSlack);
+    m_stepAccumulator =
+        std::max(m_stepAccumulator - static_cast<float>(due) * subStepSeconds, 0.0f);
     for (int left = std::min(due, maxSubSteps); left > 0; --left)
         subStep(left == 1 ? Walk::drawnSubStep : Walk::hiddenSubStep);
     m_dynamicsWorld->ClearForces();
@@ -51,6 +55,10 @@ void PhysicsWorld::subStep(Walk walk) {
     const Clock::time_point start = Clock::now();
     m_dynamicsWorld->Step(subStepSeconds, velocityIterations, positionIterations);
     m_physicsSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    for (Ball* ball : balls()) {
+        for (const auto& corner : m_cannons)
+            corner->keepOut(*ball);
+    }
 }
 
 void PhysicsWorld::walkBodies(Walk walk) {
@@ -87,7 +95,7 @@ void PhysicsWorld::visitBall(Ball& ball, Walk walk) {
     const bool queued = ball.isBallOutOfGame() || ball.splitPending();
     if (queued)
         (ball.isBallOutOfGame() ? m_ballsToRemove : m_pendingSplits).push_back(&ball);
-    else if (!ball.inLaunchArc() || ball.carriesBonus())
+    if (!ball.inLaunchArc() || ball.carriesBonus())
         ball.modifyBallSpeed();
 
     if (walk == Walk::hiddenSubStep) {

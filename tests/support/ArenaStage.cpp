@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/SoundManager.h"
+#include "match/ViewLayers.h"
 
 namespace quib {
 
@@ -20,22 +21,6 @@ void choose(const ArenaOptions& options) {
     state.unlockShip(options.secondPaddle);
     state.setPlayerShip(playerOne, options.paddle);
     state.setPlayerShip(playerTwo, options.secondPaddle);
-}
-
-std::vector<Node*> addViewLayers(Node& parent, int zOrder) {
-    const GameState& state = *GameState::GetInstance();
-    const Vec2 indent = state.gameMetrics().place({0, 0});
-    const Vec2 screen = state.uiMetrics().scaled(state.uiMetrics().virtualSize);
-    Node* first = parent.add<Node>(zOrder);
-    first->setPosition(indent);
-    if (!state.isSplitScreen())
-        return {first};
-    Node* second = parent.add<Node>(zOrder);
-    first->setPosition({screen.x - indent.y, 0});
-    first->setRotation(-90);
-    second->setPosition({indent.y, screen.y});
-    second->setRotation(90);
-    return {first, second};
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
     void start();
     /// Holds the world's step and its animations, as the pause menu does.
     void setPaused(bool paused);
+    /// Leaves it to the caller to step the world.
+    void stopStepping() { m_ticker->unschedule(); }
     /// Restarts settings and world for what `GameState` now names.
     void restart();
 

@@ -1,0 +1,169 @@
+#include "ArenaChecks.h"
+#include "arena/Box3d.h"
+#include "core/GameState.h"
+#include "paddles/Player.h"
+
+namespace quib {
+namespace {
+
+using testing::ElementsAre;
+
+/// Which goal lines return a ball.
+PerSide<bool> closedSides(ArenaStage& stage) {
+    PerSide<bool> closed{};
+    for (int side = 0; side < sideCount; ++side) {
+        const std::size_t before = stage.world().balls().size();
+        concede(stage, side);
+        closed[side] = stage.world().balls().size() > before;
+    }
+    return closed;
+}
+
+std::vector<std::tuple<std::string, int, float, float>> picture(ArenaStage& stage) {
+    std::vector<std::tuple<std::string, int, float, float>> items;
+    for (const SceneItem& item : stage.scene())
+        items.emplace_back(item.name, item.opacity, item.box.origin.x, item.box.origin.y);
+    std::ranges::sort(items);
+    return items;
+}
+
+TEST(Step, RunsWholeSubStepsAndAtMostFive) {
+    ArenaStage stage;
+    const Ball& ball = stage.addBall({3, 6}, {9, 0});
+    const std::pair<float, int> frames[] = {{0.01f, 0}, {0.01f, 1}, {0.05f, 3}, {0.5f, 5}, {0, 0}};
+    for (const auto& [dt, subSteps] : frames) {
+        const float before = ball.position().x;
+        stage.world().Step(dt);
+        EXPECT_NEAR(ball.position().x - before, subSteps * 9 / 60.0, 1e-4) << dt;
+    }
+}
+
+TEST(Step, AStallDoesNotHurryTheJumpsAfterIt) {
+    ArenaStage stage;
+    stage.world().Step(15 * frameInterval);
+    const Ball& ball = stage.launchBall(0);
+    stage.wait(0.4f);
+    EXPECT_TRUE(ball.inLaunchArc());
+    stage.wait(0.05f);
+    EXPECT_FALSE(ball.inLaunchArc());
+}
+
+TEST(Walls, CloseTheSidesThatTakeNoPartOncePlayHasStarted) {
+    const std::pair<gameType, PerSide<bool>> cases[] = {
+        {gameType::breakoutCubes, {false, true, true, true}},
+        {gameType::survival, {false, true, true, true}},
+        {gameType::duel, {false, true, false, true}},
+        {gameType::teamsMatch, {}},
+    };
+    ArenaStage stage;
+    for (const auto& [type, closed] : cases) {
+        GameState::GetInstance()->setCurrentGameType(type);
+        stage.restart();
+        EXPECT_EQ(closedSides(stage), PerSide<bool>{});
+        stage.start();
+        EXPECT_EQ(closedSides(stage), closed);
+        for (int side = 0; side < sideCount; ++side)
+            EXPECT_EQ(stage.world().paddle(side).isPlayerOutOfGame(), closed[side]);
+    }
+}
+
+TEST(Walls, ReplaceTheProtectionOfASideThatGoesOutAndFlashWhenHit) {
+    ArenaStage stage;
+    stage.start();
+    runIntoBonus(stage, bonusType::wallProtection, bottomSide);
+    stage.world().setPlayerIDoutOfGame(bottomSide);
+    stage.wait(11);
+    EXPECT_EQ(countShown(stage, "edge0protection"), 0);
+    EXPECT_EQ(stage.find("side_wall_0_vip_0.png").value().opacity, 150);
+
+    concede(stage, bottomSide);
+    EXPECT_EQ(stage.world().getPlayersScores()[bottomSide], 0);
+    EXPECT_GT(stage.find("side_wall_0_vip_0.png").value().opacity, 180);
+    EXPECT_TRUE(stage.shows("side_glow_0_vip_0.png"));
+}
+
+TEST(GameOver, ClearsTheArenaAfterTwoSeconds) {
+    ArenaStage stage({.type = gameType::breakoutCubes});
+    stage.world().spawnBoxes({{3, 9}, {3, 8}});
+    stage.addBonus(bonusType::coins, {9, 9});
+    stage.start();
+    stage.world().cannonSpawnBall({.cornerId = 0});
+    stage.world().setPlayerIDoutOfGame(bottomSide);
+    stage.world().gameOverPhysx();
+    stage.wait(1.9f);
+    EXPECT_EQ(countShown(stage, "side_wall"), 4);
+    EXPECT_EQ(countShown(stage, "cannon_bot_anim0000"), 1);
+
+    stage.wait(1.5f);
+    EXPECT_EQ(countShown(stage, "side_wall") + countShown(stage, "takeBonus"), 0);
+    EXPECT_EQ(countShown(stage, "cannon_bot_anim0000"), 2);
+    // One cube has flown to the middle, in front of the other.
+    EXPECT_EQ(countShown(stage, "box3d"), 2);
+    EXPECT_NEAR(stage.find("box3d_n3_d0.png").value().centre().x, 480, 15);
+    EXPECT_EQ(closedSides(stage), PerSide<bool>{});
+}
+
+TEST(Restart, TakesTheColoursOfTheNewGameType) {
+    ArenaStage stage;
+    GameState::GetInstance()->setCurrentGameType(gameType::teamsMatch);
+    stage.restart();
+    stage.world().startShowTheSideId(rightSide);
+    for (const char* frame : {"arena_side_color_0_vip_3.png", "side_wall_0_vip_3.png",
+                              "arena_frame_color_0a_vip_3.png", "arena_frame_3a.png"})
+        EXPECT_TRUE(stage.shows(frame)) << frame;
+    EXPECT_FALSE(stage.shows("arena_frame_1a.png"));
+}
+
+TEST(Restart, LeavesNothingOfTheOldMatch) {
+    ArenaStage stage({.level = 1});
+    stage.frames(1);
+    const auto fresh = picture(stage);
+    const Playtest::Stats freshStats = stage.stats();
+
+    stage.world().spawnBoxes({{3, 9}, {9, 9}});
+    stage.addBonus(bonusType::bumper, {8, 4});
+    stage.world().startShowTheSideId(bottomSide);
+    stage.start();
+    const Ball& carrier = stage.launchBonus(bonusType::coins, 0, 6);
+    runIntoBonus(stage, bonusType::wallProtection, bottomSide);
+    concede(stage, topSide);
+    ASSERT_TRUE(runUntil(stage, [&] { return !carrier.isInPlay(); }));
+    const_cast<Box3d*>(stage.world().cubes()[0])->setBoxOutOfGame();
+    stage.addBall({4, 4}, {0, 9})
+        .setAppliedBonusOptions(BonusSettings::getBonusParameters(bonusType::ringSplit));
+    stage.world().gameOverPhysx();
+    stage.world().fireCannonConfetti(1);
+    stage.setPaused(true);
+
+    stage.restart();
+    stage.frames(1);
+    EXPECT_EQ(picture(stage), fresh);
+    EXPECT_EQ(stage.stats(), freshStats);
+    EXPECT_EQ(stage.world().getNumOfActiveBalls(), 0);
+    EXPECT_TRUE(stage.world().isBonusLocationIdAvailable(6));
+
+    // Neither the old game over nor the old pause acts on the new match.
+    stage.addBonus(bonusType::coins, {9, 9});
+    concede(stage, bottomSide);
+    stage.wait(0.2f);
+    EXPECT_TRUE(stage.shows("side_glow_0_vip_0.png"));
+    stage.wait(3);
+    EXPECT_EQ(stage.world().bonuses().size(), 1);
+    EXPECT_THAT(stage.world().getPlayersScores(), ElementsAre(1, 0, 0, 0));
+}
+
+TEST(PhysicsWorld, KeepsNothingOfWhatHasLeftPlay) {
+    ArenaStage stage({.secondSide = topSide});
+    stage.frames(1);
+    const Playtest::Stats before = stage.stats();
+    stage.addCube({3, 9}, 1);
+    stage.addBonus(bonusType::speedUp, {9, 9});
+    stage.world().stopCountingBallsAsGoals();
+    for (const bonusType kind : {bonusType::cubeBlast, bonusType::fanSplit})
+        runIntoBonus(stage, kind, bottomSide);
+    stage.wait(10);
+    EXPECT_EQ(stage.stats(), before);
+}
+
+} // namespace
+} // namespace quib
