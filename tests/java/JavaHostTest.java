@@ -121,6 +121,48 @@ public final class JavaHostTest {
         checkEqual(Files.readAllLines(store), List.of("key1=78", "key5_1=1"));
     }
 
+    void playsFromTheLogoIntoAMatchAndPausesIt() {
+        QuibTosk.setLog(calls::add);
+        launch();
+        runSeconds(8);
+        tap(700, 350); // free games
+        runSeconds(1);
+        tap(480, 149); // START
+        runSeconds(4);
+        checkEqual(calls.stream().anyMatch(call -> call.startsWith("setCurrentFreeGames")), true);
+
+        // The banner is hidden for as long as the match is played.
+        checkCalls(() -> tap(480, 400), "hideADS[ads]");
+        runSeconds(6);
+        checkCalls(game::nativeBackKey, "showADSonPosition[0]", "showADS[ads]");
+        runSeconds(1);
+        checkCalls(game::nativeBackKey, "hideADS[ads]");
+    }
+
+    /** The input must lead to calls that end with these. */
+    private void checkCalls(Runnable input, String... expected) {
+        calls.clear();
+        input.run();
+        runFrames(2);
+        int first = Math.max(calls.size() - expected.length, 0);
+        checkEqual(calls.subList(first, calls.size()), List.of(expected));
+    }
+
+    /** In design pixels from the lower-left corner. */
+    private void tap(float x, float y) {
+        float scale = WIDTH / 960f;
+        game.nativeTouchBegan(0, x * scale, HEIGHT - y * scale);
+        game.nativeTouchEnded(0, x * scale, HEIGHT - y * scale);
+    }
+
+    /** At twelve pictures a second, since each is drawn. */
+    private void runSeconds(int seconds) {
+        for (int picture = 0; picture < 12 * seconds; ++picture) {
+            now += 4 * FRAME_NANOS;
+            runFrames(1);
+        }
+    }
+
     private void launch() {
         game.nativeInit(WIDTH, HEIGHT, assets, store.toString());
     }

@@ -52,6 +52,13 @@ void PaddleBot::steerTo(float metres) {
     m_game.move(m_player, fingerFor(metres));
 }
 
+void PaddleBot::useFeature() {
+    if (!m_fingerDown)
+        return;
+    m_game.down(playerCount + m_player, fingerFor(arenaCentre.x));
+    m_game.up(playerCount + m_player, fingerFor(arenaCentre.x));
+}
+
 void PaddleBot::liftFinger() {
     if (std::exchange(m_fingerDown, false))
         m_game.up(m_player, fingerFor(arenaCentre.x));

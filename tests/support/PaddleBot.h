@@ -5,7 +5,7 @@
 namespace quib {
 
 /// Plays for one human, with a finger whose id is the player's number: it goes for the ball that
-/// will reach its goal line first. It uses no feature.
+/// will reach its goal line first.
 class PaddleBot {
 public:
     PaddleBot(Playtest& game, int player) : m_game(game), m_player(player) {}
@@ -14,6 +14,8 @@ public:
     void play();
     /// Holds the finger where it sends the paddle to `metres` from the player's left.
     void steerTo(float metres);
+    /// While it steers: taps with a second finger.
+    void useFeature();
     void liftFinger();
 
 private:

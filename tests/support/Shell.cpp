@@ -17,12 +17,15 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 } // namespace
 
+std::string programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 ShellResult runShell(const std::string& command, const std::string& input) {
     const TemporaryFolder folder;
     folder.write("in", input);
-    const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const int status = std::system(("cd '" + folder.path() + "'; PATH='" + programs + "':$PATH; (" +
-                                    command + ") <in >out 2>err")
+    const int status = std::system(("cd '" + folder.path() + "'; PATH='" + programFolder() +
+                                    "':$PATH; (" + command + ") <in >out 2>err")
                                        .c_str());
     return {WEXITSTATUS(status), linesOf(folder.read("out")), linesOf(folder.read("err"))};
 }

@@ -11,6 +11,9 @@ struct ShellResult {
     std::vector<std::string> errors;
 };
 
+/// Where the game's programs are.
+std::string programFolder();
+
 /// Runs a shell command to its end, with the game's programs on the path.
 ShellResult runShell(const std::string& command, const std::string& input = "");
 
