@@ -12,7 +12,7 @@ from flat import shapes
 from flat.canvas import Canvas, faded, horizontal, lighter, mixed, pool, vertical
 from palette import CYAN, GROUND, LAMP, NIGHT, ORANGE, PURPLE, STEEL, WHITE, YELLOW
 
-SIZE, DENSITY = (1138, 800), 2
+SIZE = (1138, 800)
 ORIGIN = (89, 703)  # design point (0, 0) on the canvas
 MIDDLE = SIZE[0] / 2
 HORIZON = 470
@@ -23,8 +23,8 @@ TIERS = 7
 MASKS = (
     ("paddlesMask", (68, 189, 832, 244), "x", 72, 170),
     ("paddlesMaskR", (68, 189, 832, 244), "x", 896, 798),
-    ("verticalMaskB", (80, 125, 808, 405), "y", 160, 200),
-    ("verticalMaskT", (80, 125, 808, 405), "y", 522, 482),
+    ("verticalMaskB", (80, 125, 808, 405), "y", 190, 212),
+    ("verticalMaskT", (80, 125, 808, 405), "y", 497, 477),
 )
 
 
@@ -88,7 +88,7 @@ def _header_edge():
 
 
 def hall():
-    canvas = Canvas(*SIZE, DENSITY)
+    canvas = Canvas(*SIZE)
     canvas.wash(vertical(0, SIZE[1], NIGHT, (0.56, mixed(NIGHT, BLUE, 0.17)),
                          (0.62, mixed(NIGHT, BLUE, 0.07)), mixed(NIGHT, BLUE, 0.04)))
     with canvas.blending(cairo.OPERATOR_ADD):
@@ -143,10 +143,10 @@ def masks(picture):
     frames = {}
     for name, (x, y, width, height), axis, solid, gone in MASKS:
         left, top = ORIGIN[0] + x, ORIGIN[1] - y - height
-        piece = picture.crop([DENSITY * edge for edge in (left, top, left + width, top + height)])
-        rows, columns = np.indices(piece.size[::-1]) / DENSITY
+        piece = picture.crop((left, top, left + width, top + height))
+        rows, columns = np.indices(piece.size[::-1])
         along = x + columns if axis == "x" else y + height - rows
         share = np.clip((along - gone) / (solid - gone), 0, 1)
         piece.putalpha(Image.fromarray(np.uint8(255 * share * share * (3 - 2 * share))))
-        frames[f"{name}.png"] = sheets.Frame(piece, DENSITY)
+        frames[f"{name}.png"] = sheets.Frame(piece)
     return frames

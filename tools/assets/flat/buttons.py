@@ -1,7 +1,5 @@
 """Every plain button, at rest and pressed."""
 
-from dataclasses import replace
-
 from flat import icons, lettering, plates, shapes
 from flat.canvas import Canvas, darker, lighter, mixed
 from flat.plates import Plate
@@ -40,10 +38,11 @@ SEATS = (
 )
 ARROW_BOX = (152, 92)  # the game shifts the pressed right arrow by one such width
 
-MUSIC_CANVAS = (96, 90)
-MUSIC_KEY = Plate(6, 18, 84, 56, 11)
-MUSIC_TICK_CANVAS = (30, 5)
-MUSIC_TICK = shapes.rect(11, 0.5, 16, 3.5)
+MUSIC_CANVAS = (106, 90)
+MUSIC_KEY = Plate(6, 18, 94, 56, 11)
+MUSIC_WINDOW = shapes.rect(17.5, 24.5, 71, 42)
+MUSIC_TICK_CANVAS = (36, 5)
+MUSIC_TICK = shapes.rect(16, 0.5, 16, 3.5)
 
 
 def _face_centre(face):
@@ -96,7 +95,7 @@ def music_base(pressed):
     canvas = Canvas(*MUSIC_CANVAS)
     # Its segments cannot move with the key, so the window is the same in both states.
     plates.key(canvas, MUSIC_KEY, _neutral(pressed), pressed)
-    plates.well(canvas, replace(MUSIC_KEY.inset(6), y=MUSIC_KEY.y + 5.5, cut=3).shape)
+    plates.well(canvas, MUSIC_WINDOW)
     for bar in range(3):
         for segment in range(8):
             top = canvas.height - (24 + 5 * segment) - MUSIC_TICK_CANVAS[1]

@@ -1,37 +1,33 @@
 """What is read during a match: lives, coins and the survival clock."""
 
 from flat import icons, plates, shapes
-from flat.canvas import Canvas, darker, faded, lighter, mixed, radial, vertical
+from flat.canvas import Canvas, darker, lighter, mixed, radial, vertical
 from flat.plates import Plate
 from palette import CYAN, GLASS, GOLD, GREEN, NIGHT, RED, SIDES, STEEL, WHITE
 
 SINGLE, TEAM = (136, 54), (308, 54)  # anchored so that their left edges coincide
 LIFE_PITCH = 9
-FIRST_LIFE = shapes.slanted(29, 18, 5.5, 18, 3)
+FIRST_LIFE = shapes.slanted(23, 18, 5.5, 18, 3)
 LIVES_PER_SIDE = 10
-# Name, canvas, and the sides that share the plate; the first gives the colour.
+# Name, canvas, the side that gives the colour, and how many sides share the plate.
 LIFE_PLATES = (
-    *((f"scoreBack{side}", SINGLE, (side,)) for side in range(4)),
-    ("scoreBack0team2", TEAM, (0, 1)),
-    ("scoreBack2team2", TEAM, (2, 3)),
-    ("scoreBack2team3", TEAM, (2, 1, 3)),
+    *((f"scoreBack{side}", SINGLE, side, 1) for side in range(4)),
+    ("scoreBack0team2", TEAM, 0, 2),
+    ("scoreBack2team2", TEAM, 2, 2),
+    ("scoreBack2team3", TEAM, 2, 3),
 )
 
 CLOCK_SIZE = 176
 CLOCK_RING = (62, 22)  # radius and width
 
 
-def life_plate(size, sides):
-    canvas, colour = Canvas(*size), SIDES[sides[0]]
-    lives = LIVES_PER_SIDE * len(sides)
-    plates.glass(canvas, Plate(3, 10, 33 + LIFE_PITCH * lives, 34, 8), colour, halo=1)
+def life_plate(size, side, members):
+    """Hardly longer than its ticks: a split screen stacks the plates as little as 107 apart."""
+    canvas, colour = Canvas(*size), SIDES[side]
+    lives = LIVES_PER_SIDE * members
+    plates.glass(canvas, Plate(15, 10, 16 + LIFE_PITCH * lives, 34, 8), colour, halo=1)
     for life in range(lives):
         canvas.fill(shapes.placed(FIRST_LIFE, LIFE_PITCH * life, 0), mixed(NIGHT, colour, 0.2))
-    # A plan of the arena shows whose lives these are.
-    for side in range(4):
-        edge = shapes.placed(shapes.polygon((-6.5, 7.5), (-3, 4), (3, 4), (6.5, 7.5)),
-                             17, 27, angle=-90 * side)
-        canvas.fill(edge, lighter(colour, 0.5) if side in sides else faded(STEEL, 0.45))
     return canvas
 
 
@@ -89,7 +85,7 @@ def plain(size, colour):
 
 def pictures():
     return {
-        **{name: life_plate(size, sides) for name, size, sides in LIFE_PLATES},
+        **{name: life_plate(*look) for name, *look in LIFE_PLATES},
         **{f"scoreTick{side}": life_tick(colour) for side, colour in enumerate(SIDES)},
         "coinsBack": coin_plate(False), "coinsBackPressed": coin_plate(True),
         "clockBase": clock_base(), "clockProgress": clock_dial(),

@@ -1,6 +1,7 @@
 """The game's name and emblem: the logo screen and the window icon."""
 
 import numpy as np
+from PIL import Image
 
 from flat import backdrop, key_art, lettering, shapes
 from flat.canvas import Canvas, darker, lighter, linear, mixed, pool, radial, vertical
@@ -61,10 +62,10 @@ def screen():
 
 
 def menu_background():
-    """The hall, with the name in the free corner of its header."""
+    """The hall, with the name in its header. It is mostly haze, so single density does."""
     canvas = backdrop.background()
     _wordmark(canvas, ((164, 91), (174, 121)), 24)
-    return backdrop.finished(canvas)
+    return backdrop.finished(canvas).resize(backdrop.SIZE, Image.LANCZOS)
 
 
 def icon():

@@ -58,7 +58,7 @@ def rating_star(lit):
 def scroll_thumb():
     """The help window hides the first 18 pixels of the canvas."""
     canvas = Canvas(44, 90)
-    canvas.neon(canvas.outline(shapes.line((30, 11), (30, 79)), 5, round_ends=True), CYAN, 3)
+    canvas.neon(canvas.outline(shapes.line((30, 20), (30, 70)), 5, round_ends=True), CYAN, 3)
     return canvas
 
 

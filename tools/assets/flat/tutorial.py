@@ -14,9 +14,9 @@ PADDLE_ANCHOR = (0.5115, 0.6273)
 TRAVEL = 250  # how far the game slides the hand each way
 # What the head-up display shows: x of the text, span of the bracket, colour, heading, lines.
 CALLOUTS = (
-    (330, (304, 424), CYAN, "YOUR LIVES", ("Each ball you miss", "costs you one")),
-    (640, (442, 838), ORANGE, "YOUR RIVALS", ("Get balls past them", "until they are out")),
-    (930, (924, 1040), GOLD, "COINS", ("Win to keep them", "and buy paddles")),
+    (359, (312, 418), CYAN, "YOUR LIVES", ("Each ball you miss", "costs you one")),
+    (635, (450, 832), ORANGE, "YOUR RIVALS", ("Get balls past them", "until they are out")),
+    (945, (924, 1134), GOLD, "COINS", ("Win to keep them", "and buy paddles")),
 )
 
 
@@ -35,7 +35,7 @@ def movement():
             place = icons.Place(canvas, MIDDLE + direction * (TRAVEL + 52 + 22 * i), TRACK_Y, 40,
                                 90 * direction)
             canvas.paint(icons.chevron(place), faded(lighter(CYAN, 0.3), 1 - 0.33 * i))
-    titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 382, lettering.heading(20), GREEN)
+    titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 372, lettering.heading(19), GREEN)
     return canvas
 
 
@@ -47,7 +47,7 @@ def hand():
     for layer in ("p0_O", "p0_I", "g0_O", "g0_I"):
         canvas.paste(paddle[f"{layer}_U_0.png"], MIDDLE, TRACK_Y, 0.3, PADDLE_ANCHOR)
 
-    at = icons.Place(canvas, MIDDLE + 6, TRACK_Y + 14, 18, -24)
+    at = icons.Place(canvas, MIDDLE + 6, TRACK_Y + 12, 16, -24)
     fingers = (((0, 4), (0, 66)), ((18, 43), (18, 66)), ((35, 48), (35, 68)), ((50, 56), (50, 72)))
     palm = shapes.polygon((0, 62), (50, 66), (50, 84), (42, 102), (8, 102), (-25, 66), (-22, 63),
                           (0, 80))

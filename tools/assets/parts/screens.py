@@ -8,11 +8,11 @@ from flat.canvas import frames
 def main():
     key_art.render()
     background = logo.menu_background()
-    sheets.save_picture("menuBack.png", background, backdrop.DENSITY)
+    sheets.save_picture("menuBack.png", background)
     sheets.update("menu", backdrop.masks(background)
                   | frames(modes.pictures() | arena_plan.pictures()))
     sheets.save_picture("menuBackGlow.png", backdrop.flash())
-    sheets.save_picture("logo.jpg", logo.screen(), backdrop.DENSITY)
+    sheets.save_picture("logo.jpg", logo.screen(), density=2)
     sheets.save_picture("icon.png", logo.icon())
 
 
