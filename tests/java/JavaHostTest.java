@@ -73,6 +73,12 @@ public final class JavaHostTest {
         checkEqual(calls, EVERY_CALL);
     }
 
+    void aHostHearsOnlyTheMethodsThatItHas() {
+        QuibTosk.setLog(calls::add);
+        Probe.callHost(2);
+        checkEqual(calls, List.of("hideADS[ads]", "hideADS[ads]"));
+    }
+
     /** Run without the host's class on the class path. */
     void theGameRunsWithoutAHostClass() {
         checkThrows(ClassNotFoundException.class,
