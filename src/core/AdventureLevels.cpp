@@ -516,11 +516,10 @@ const std::array<LevelSettingsParams, levelCount> levels{{
 
 } // namespace
 
-LevelSettingsParams getAdventureParameters(int level) {
-    LevelSettingsParams params = levels[level >= 1 && level <= levelCount ? level - 1 : 0];
-    if (params.bonusMap == randomCoinsMap)
-        params.bonusMap = getRandomCoinsBonusMapOnStart();
-    return params;
+void LevelSettingsParams::setAdventureParameters(int level) {
+    *this = levels[level >= 1 && level <= levelCount ? level - 1 : 0];
+    if (bonusMap == randomCoinsMap)
+        bonusMap = getRandomCoinsBonusMapOnStart();
 }
 
 } // namespace quib

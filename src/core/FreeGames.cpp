@@ -5,22 +5,22 @@
 namespace quib {
 namespace {
 
-constexpr SpeedRange ballSpeed{7, 13};
+constexpr SpeedRange defaultBallSpeed{7, 13};
 constexpr int cubeStrength = 75;
 
 constexpr SpeedRange autopilotSpeed{6, 7};
 constexpr float autopilotEnergyFactor = 0.55f;
-constexpr std::array<Opponent, sideCount - 1> opponents{{
+constexpr std::array<Opponent, sideCount - 1> defaultOpponents{{
     {basicPaddle, autopilotSpeed, 30, autopilotEnergyFactor},
     {basicPaddle, autopilotSpeed, 40, autopilotEnergyFactor},
     {basicPaddle, autopilotSpeed, 20, autopilotEnergyFactor},
 }};
 
-constexpr LevelAwards awards{.levelWinScore = 250,
-                             .levelFlawlessWinScore = 400,
-                             .levelNewRecordScore = 200,
-                             .lifesToScoreKoef = 50,
-                             .levelSkipPrice = 300};
+constexpr LevelAwards defaultAwards{.levelWinScore = 250,
+                                    .levelFlawlessWinScore = 400,
+                                    .levelNewRecordScore = 200,
+                                    .lifesToScoreKoef = 50,
+                                    .levelSkipPrice = 300};
 
 constexpr std::array<LaunchSettings, 3> launches{{
     {3, LaunchPattern::single},
@@ -82,19 +82,22 @@ void setDefaultBoxAndBonusMapParameters(LevelSettingsParams& params) {
         params.boxMap = {getRandomStartBoxMap(type), cubeStrength};
 }
 
+void setDefaultBallSpawnParameters(LevelSettingsParams& params) {
+    params.launch = randomEntry(launches);
+}
+
 } // namespace
 
-LevelSettingsParams getFreeGamesParameters(gameType type) {
-    LevelSettingsParams params{.matchGameType = type,
-                               .playerLifes = getDefaultPlayerLifesOnStart(type),
-                               .ballSpeed = ballSpeed,
-                               .allowedBonuses = getDefaultBonuses(type),
-                               .opponents = opponents,
-                               .awards = awards};
-    params.maxNumOfBallsOnArena = getDefaultMaxNumBallsOnArena(type);
-    setDefaultBoxAndBonusMapParameters(params);
-    params.launch = randomEntry(launches);
-    return params;
+void LevelSettingsParams::setFreeGamesParameters(gameType type) {
+    *this = {.matchGameType = type,
+             .playerLifes = getDefaultPlayerLifesOnStart(type),
+             .maxNumOfBallsOnArena = getDefaultMaxNumBallsOnArena(type),
+             .ballSpeed = defaultBallSpeed,
+             .allowedBonuses = getDefaultBonuses(type),
+             .opponents = defaultOpponents,
+             .awards = defaultAwards};
+    setDefaultBoxAndBonusMapParameters(*this);
+    setDefaultBallSpawnParameters(*this);
 }
 
 } // namespace quib

@@ -47,14 +47,16 @@ shipParameters tunedPaddle(const Opponent& opponent) {
 } // namespace
 
 LevelSettings::LevelSettings(GameState* gameState) : m_gameState(gameState) {
-    restartGame();
+    init();
 }
 
-void LevelSettings::restartGame() {
+void LevelSettings::init() {
     m_world = m_gameState->getCurrentWorld();
     m_level = m_gameState->getCurrentLevel();
-    m_params = isAdventure() ? getAdventureParameters(m_level)
-                             : getFreeGamesParameters(m_gameState->getCurrentGameType());
+    if (isAdventure())
+        m_params.setAdventureParameters(m_level);
+    else
+        m_params.setFreeGamesParameters(m_gameState->getCurrentGameType());
     m_instructions = instructionsOf(m_params);
     m_boxMap = prepareBoxMap(m_params.boxMap);
     m_bonusMap = prepareBonusMap(m_params.bonusMap);

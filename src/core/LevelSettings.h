@@ -18,7 +18,7 @@ public:
     explicit LevelSettings(GameState* gameState);
 
     /// Works everything out anew, for a restart or the next level.
-    void restartGame();
+    void restartGame() { init(); }
     /// Takes over the paddle that a human has just chosen.
     void updatePaddleForPlayerIndex(int player);
 
@@ -36,10 +36,10 @@ public:
     float getBallMinSpeed() const { return m_params.ballSpeed.min; }
     float getBallMaxSpeed() const { return m_params.ballSpeed.max; }
     /// How many ticks of the launcher pass idle between two launches.
-    int getBallSpawnStepInterval() const { return m_params.launch.stepInterval; }
+    int getBallSpawnStepInterval() const { return m_params.launch.ballSpawnStepInterval; }
     bool isSpawnDouble() const { return m_params.launch.pattern == LaunchPattern::twoCannons; }
     bool isSpawnOneByOne() const { return m_params.launch.pattern == LaunchPattern::oneByOne; }
-    bool isSpawnAtMaxSpeed() const { return m_params.launch.atMaxSpeed; }
+    bool isSpawnAtMaxSpeed() const { return m_params.launch.spawnAtMaxSpeed; }
 
     /// The kinds that the cannons may launch. Never empty; one listed twice is twice as likely.
     const std::vector<bonusType>& getAllowedBonuses() const { return m_params.allowedBonuses; }
@@ -58,6 +58,7 @@ public:
     int getCoinsBonusPickPrice() const { return m_params.awards.coinsBonusPickPrice; }
 
 private:
+    void init();
     bool isAdventure() const;
     shipParameters paddleOfPlayer(int player) const;
     void updatePaddleParameters();

@@ -23,9 +23,9 @@ enum class LaunchPattern {
 };
 
 struct LaunchSettings {
-    int stepInterval = 0;
+    int ballSpawnStepInterval = 0;
     LaunchPattern pattern = LaunchPattern::single;
-    bool atMaxSpeed = false;
+    bool spawnAtMaxSpeed = false;
 };
 
 /// What the autopilot plays a side with, and how well.
@@ -61,11 +61,12 @@ struct LevelSettingsParams {
     int bonusMap = noMap;
     std::array<Opponent, sideCount - 1> opponents; ///< Of sides 1 to 3.
     LevelAwards awards;
-};
 
-/// A number that is no level gives the first. A level with a random map draws it at each call.
-LevelSettingsParams getAdventureParameters(int level);
-/// Draws a free game. Its opponents all have the basic paddle yet.
-LevelSettingsParams getFreeGamesParameters(gameType type);
+    // Each of these replaces every field.
+    /// A number that is no level gives the first. A level with a random map draws it at each call.
+    void setAdventureParameters(int level);
+    /// Draws a free game. Its opponents all have the basic paddle yet.
+    void setFreeGamesParameters(gameType type);
+};
 
 } // namespace quib

@@ -26,7 +26,6 @@ public:
     Vec2 position() const { return m_position; }
     void setPosition(Vec2 position) { m_position = position; }
     void setPositionX(float x) { m_position.x = x; }
-    void setPositionY(float y) { m_position.y = y; }
     Vec2 scale() const { return m_scale; }
     void setScale(Vec2 scale) { m_scale = scale; }
     void setScale(float scale) { m_scale = Vec2(scale); }

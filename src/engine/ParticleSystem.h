@@ -33,7 +33,6 @@ struct ParticleSettings {
     Spread<float> endSpin{}; ///< Degrees turned over a particle's life.
     Spread<Rgba> startColor{{0.65f, 0.65f, 0.65f, 1.0f}, {0.6f, 0.6f, 0.6f, 0.1f}};
     Spread<Rgba> endColor{{0.2f, 0.2f, 0.2f, 0.0f}, {0.1f, 0.1f, 0.1f, 0.0f}};
-    bool additive = false;
 };
 
 /// A burst of particles that move with this node. It starts stopped, and costs nothing while idle.

@@ -15,7 +15,7 @@ public:
     struct Vertex {
         Vec2 position;      ///< Pixels from the viewport's lower-left corner.
         Vec2 texel;         ///< From the texture's upper-left corner.
-        Image::Texel color; ///< Premultiplied: with an alpha of 0 the quad only adds light.
+        Image::Texel color; ///< Premultiplied.
     };
     /// In order round the edge.
     using Quad = std::array<Vertex, 4>;

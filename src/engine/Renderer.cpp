@@ -23,12 +23,12 @@ Image::Texel premultiplied(const Node& node) {
     return {scaled(node.color().r), scaled(node.color().g), scaled(node.color().b), scaled(255)};
 }
 
-Image::Texel premultiplied(ParticleSettings::Rgba color, bool additive) {
+Image::Texel premultiplied(ParticleSettings::Rgba color) {
     color = glm::clamp(color, 0.0f, 1.0f);
     const auto scaled = [&](float value) {
         return static_cast<std::uint8_t>(value * color.a * opaque);
     };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(additive ? 0 : 1)};
+    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
 }
 
 bool isDrawable(const SpriteFrame& frame) {
@@ -222,8 +222,7 @@ void Renderer::paint(const ParticleSystem& system, const Transform& toViewport) 
         const Vec2 up = toViewport.matrix[1] * side.x - toViewport.matrix[0] * side.y;
         m_batch.add(*picture.texture,
                     parallelogram(toViewport(particle.position) - (across + up) / 2.0f, across, up,
-                                  picture.texels,
-                                  premultiplied(particle.color, system.settings.additive)));
+                                  picture.texels, premultiplied(particle.color)));
     }
 }
 

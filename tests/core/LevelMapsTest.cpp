@@ -41,8 +41,11 @@ TEST_F(LevelMapsTest, EveryMapThatCanBeAskedForIsThereAndLosesNoObject) {
         bonusMaps.insert(params.bonusMap);
     };
     for (int attempt = 0; attempt < 2000; ++attempt) {
-        note(getAdventureParameters(1 + attempt % levelCount));
-        note(getFreeGamesParameters(static_cast<gameType>(attempt % gameTypeCount)));
+        LevelSettingsParams params;
+        params.setAdventureParameters(1 + attempt % levelCount);
+        note(params);
+        params.setFreeGamesParameters(static_cast<gameType>(attempt % gameTypeCount));
+        note(params);
     }
     cubeMaps.erase(noMap);
     bonusMaps.erase(noMap);

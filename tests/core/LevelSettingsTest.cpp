@@ -120,7 +120,8 @@ TEST_F(LevelSettingsTest, FreeGamesVaryAsTheirTypeAllows) {
         double withCubes = 0;
         double withBonuses = 0;
         for (int game = 0; game < games; ++game) {
-            const LevelSettingsParams params = getFreeGamesParameters(each.type);
+            LevelSettingsParams params;
+            params.setFreeGamesParameters(each.type);
             balls.insert(params.maxNumOfBallsOnArena);
             withCubes += params.boxMap.id != noMap;
             withBonuses += params.bonusMap != noMap;
