@@ -6,6 +6,8 @@
 #include "ui/SegmentGauge.h"
 #include "ui/UiLayout.h"
 
+#include <algorithm>
+
 namespace quib {
 namespace {
 
@@ -20,6 +22,7 @@ constexpr Text title{{13, 185}, 44};
 constexpr Text scoreCaption{{13, 10}, 28, {205, 94, 34}};
 constexpr Text score{{84, 1}, 62};
 constexpr Text skipped{{13, 10}, 44, {255, 70, 60}};
+constexpr float scoreRoom = 130;
 
 constexpr Vec2 gaugeCorner{12, 80};
 constexpr SegmentGauge::Pictures gaugePictures{"gauge_adv_back.png", "gauge_adv_d_#.png",
@@ -56,6 +59,8 @@ void LevelCard::update() {
     m_scoreCaption->setVisible(isOpen && !isSkipped);
     m_score->setVisible(isOpen && !isSkipped);
     m_score->setText(std::to_string(game.getLevelScore(adventureWorld, m_level)));
+    // Every win adds to the score, which in time outgrows the card.
+    m_score->setScale(std::min(1.0f, scoreRoom / m_score->contentSize().x));
 }
 
 } // namespace quib

@@ -5,6 +5,7 @@
 #include "ui/UiLayout.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 
 namespace quib {
 namespace {
@@ -19,6 +20,13 @@ constexpr Vec2 rowCentre{484, 311};
 constexpr Rect rowTouchArea{{-84, 179}, {1136, 264}};
 constexpr Vec2 rowWindowCorner{68, 189};
 constexpr Vec2 rowClipSize{832, 640};
+
+/// The masks end where the window does, so an item would show through a pixel that is only partly
+/// inside it.
+Rect wholePixelsIn(const Rect& window) {
+    const Vec2 origin = glm::ceil(window.origin);
+    return {origin, glm::floor(window.end()) - origin};
+}
 
 } // namespace
 
@@ -35,7 +43,7 @@ Carousel::Shape Carousel::row(float spacing, float falloff) {
 }
 
 Carousel::Carousel(const Shape& shape, Events events)
-    : ClipNode(shape.clip), m_events(std::move(events)),
+    : ClipNode(wholePixelsIn(shape.clip)), m_events(std::move(events)),
       m_axis(shape.axis == Axis::horizontal ? 0 : 1), m_marker(add<Node>(0)) {
     const UiLayout layout;
     m_centre = layout.point(shape.centre);

@@ -82,7 +82,7 @@ TEST(MenuAdventureSelect, aFirstWinOpensTheNextLevelAndOutlastsTheRun) {
 TEST(MenuAdventureSelect, cardsShowTheStoredProgress) {
     Menus game;
     storeWins(6, 7);
-    gameState().setLevleScoreIsHightScore(adventureWorld, 6, 4321);
+    gameState().setLevleScoreIsHightScore(adventureWorld, 6, 654321);
     gameState().setLevelSkip(adventureWorld, 7);
     gameState().setLevelOpen(adventureWorld, 8);
 
@@ -93,7 +93,8 @@ TEST(MenuAdventureSelect, cardsShowTheStoredProgress) {
     centreLevel(game, 7);
     EXPECT_THAT(centredCard(game), ElementsAre("LEVEL_7", "SKIPPED", "0 lives"));
     centreLevel(game, 6);
-    EXPECT_THAT(centredCard(game), ElementsAre("LEVEL_6", "score:", "4321", "7 lives"));
+    EXPECT_THAT(centredCard(game), ElementsAre("LEVEL_6", "score:", "654321", "7 lives"));
+    EXPECT_LT(game.find("654321")->box.end().x, game.find("levelItemBack.png")->box.end().x);
 }
 
 TEST(MenuAdventureSelect, aLockedLevelOnlyExplainsItself) {
