@@ -6,7 +6,6 @@
 #include "match/Contenders.h"
 #include "paddles/Player.h"
 #include "support/Stage.h"
-#include "support/Watching.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,28 +60,6 @@ HelloWorld& MatchStage::layer() {
     if (!match)
         throw std::runtime_error("no match is loaded");
     return *match;
-}
-
-matchState MatchStage::state() {
-    return HelloWorld::current() ? layer().state() : matchState::beforeGame;
-}
-
-float MatchStage::waitUntil(const std::function<bool()>& done, float limit) {
-    return quib::waitUntil(*this, done, limit);
-}
-
-float MatchStage::waitFor(matchState wanted) {
-    return waitUntil([wanted] { return state() == wanted; });
-}
-
-float MatchStage::load() {
-    return waitUntil([] { return HelloWorld::current() && layer().isStartAllowed(); });
-}
-
-void MatchStage::start() {
-    load();
-    tap(surfaceSize() / 2.0f);
-    waitUntil([] { return state() != matchState::countdown; });
 }
 
 float MatchStage::playUntil(const std::function<bool()>& done, float limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/MatchWalk.h"
 #include "support/PaddleBot.h"
 
 #include <functional>
@@ -28,16 +29,15 @@ public:
 
     /// The match, once it has finished loading.
     static HelloWorld& layer();
-    /// `beforeGame` also while it loads.
-    static matchState state();
 
-    /// Runs frames until `done`, and returns the seconds that took.
-    float waitUntil(const std::function<bool()>& done, float limit = defaultLimit);
-    float waitFor(matchState wanted);
-    /// Until the loading screen waits for its tap.
-    float load();
-    /// Loads, taps, and lets the countdown run: up to the tutorial, or the first frame of play.
-    void start();
+    // The ways of MatchWalk.h, with the patience that a whole match needs.
+    static matchState state() { return currentMatchState(); }
+    float waitUntil(const std::function<bool()>& done, float limit = defaultLimit) {
+        return quib::waitUntil(*this, done, limit);
+    }
+    float waitFor(matchState wanted) { return waitForState(*this, wanted, defaultLimit); }
+    float load() { return waitForMatch(*this); }
+    void start() { passCountdown(*this); }
 
     /// As `waitUntil`, with a bot playing for each human.
     float playUntil(const std::function<bool()>& done, float limit = defaultLimit);

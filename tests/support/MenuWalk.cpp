@@ -40,14 +40,6 @@ int centredLevel(Playtest& game) {
     return level;
 }
 
-bool isIn(Playtest& game, matchState state) {
-    return game.match() && game.match()->state == state;
-}
-
-void tapMiddle(Playtest& game) {
-    game.tap(game.surfaceSize() / 2.0f);
-}
-
 } // namespace
 
 void settle(Playtest& game) {
@@ -102,11 +94,6 @@ void setUpFreeGame(Playtest& game, gameType type, int secondSide) {
         throw std::runtime_error("side " + std::to_string(secondSide) + " is not offered");
 }
 
-void waitForMatch(Playtest& game) {
-    waitUntil(game,
-              [] { return HelloWorld::current() && HelloWorld::current()->isStartAllowed(); });
-}
-
 void startMatch(Playtest& game) {
     game.tap("START");
     waitForMatch(game);
@@ -122,24 +109,10 @@ void startFreeGame(Playtest& game, gameType type, int secondSide) {
     startMatch(game);
 }
 
-void passCountdown(Playtest& game) {
-    tapMiddle(game);
-    waitUntil(game,
-              [&] { return isIn(game, matchState::tutorial) || isIn(game, matchState::playing); });
-}
-
-void beginPlay(Playtest& game) {
-    if (!isIn(game, matchState::tutorial))
-        passCountdown(game);
-    if (isIn(game, matchState::tutorial))
-        tapMiddle(game);
-    waitUntil(game, [&] { return isIn(game, matchState::playing); });
-}
-
 void leaveMatch(Playtest& game) {
     constexpr std::string_view pauseButton = "pauseButton.png";
 
-    if (isIn(game, matchState::playing)) {
+    if (currentMatchState() == matchState::playing) {
         waitUntil(game, [&] { return game.shows(pauseButton); });
         game.tap(pauseButton);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Watching.h"
+#include "support/MatchWalk.h"
 
 // Ways through the menus, by touches alone and on a surface of any size. Each returns once the
 // game takes input again, and throws `std::runtime_error` if it does not find what it expects.
@@ -23,17 +23,11 @@ void centreLevel(Playtest& game, int level);
 /// `secondSide` is player two's.
 void setUpFreeGame(Playtest& game, gameType type, int secondSide = noSide);
 
-/// Until the match's loading screen asks for its tap.
-void waitForMatch(Playtest& game);
 /// Presses START, and waits for the match.
 void startMatch(Playtest& game);
 void startAdventureLevel(Playtest& game, int level);
 void startFreeGame(Playtest& game, gameType type, int secondSide = noSide);
 
-/// From the loading screen through the countdown: to the tutorial, or the first frame of play.
-void passCountdown(Playtest& game);
-/// The same, and through the tutorial if it comes.
-void beginPlay(Playtest& game);
 /// From play, the pause menu or the after-game menu, back to the main menu.
 void leaveMatch(Playtest& game);
 

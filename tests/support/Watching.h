@@ -7,9 +7,11 @@
 
 namespace quib {
 
+inline constexpr float defaultWaitLimit = 20; // seconds
+
 /// Runs frames until `done`, and returns the seconds that took. Throws `std::runtime_error` after
 /// `limit` seconds, or if the game ends first.
-float waitUntil(Playtest& game, const std::function<bool()>& done, float limit = 20);
+float waitUntil(Playtest& game, const std::function<bool()>& done, float limit = defaultWaitLimit);
 
 /// How often a frame or a text is drawn.
 int countShown(Playtest& game, std::string_view nameOrText);
