@@ -1,6 +1,7 @@
 #include "paddles/PaddleFeature.h"
 
 #include "arena/Ball.h"
+#include "arena/SpriteEffects.h"
 #include "core/GameState.h"
 
 #include <algorithm>
@@ -86,10 +87,8 @@ void PaddleFeature::playerUpdate(float energyTime) {
 }
 
 void PaddleFeature::hideSprites() {
-    for (const Ref<Sprite>& sprite : m_sprites) {
-        sprite->stopAllActions();
-        sprite->setVisible(false);
-    }
+    for (const Ref<Sprite>& sprite : m_sprites)
+        stopAndHide(*sprite);
 }
 
 void PaddleFeature::setPaused(bool paused) {

@@ -58,7 +58,7 @@ std::string_view startIconFrame(int side) {
     return side == bottomSide ? "mMenuFreeGamesCntrPlayer.png" : "mMenuFreeGamesCntrPlayer2.png";
 }
 
-float opacityOf(const shipParameters& parameters, int rotation) {
+float paddleOpacity(const shipParameters& parameters, int rotation) {
     if (!parameters.invisible)
         return opaque;
     return rotation == bottomSide ? invisibleOwnOpacity : invisibleOtherOpacity;
@@ -85,20 +85,13 @@ void PaddleSprites::dress(const shipParameters& parameters) {
         m_parts[part]->setFrame(parameters.frameName(frames, viewKinds[m_rotation]));
         m_parts[part]->setAnchor(parameters.frameAnchors[m_rotation]);
     }
-    const float opacity = opacityOf(parameters, m_rotation);
+    const float opacity = paddleOpacity(parameters, m_rotation);
     for (const Part part : {bodyFront, bodyBack, highlightFront, highlightBack})
         m_parts[part]->setOpacity(opacity);
     m_parts[shadow]->setOpacity(opacity * shadowOpacityFactor);
     for (const Part part : {hitFront, hitBack})
         m_parts[part]->setVisible(false);
     setFrozen(m_frozen);
-
-    if (m_startIcon) {
-        m_startIcon->stopAllActions();
-        m_startIcon->setOpacity(opaque);
-        m_startIcon->setVisible(true);
-        m_iconFollows = true;
-    }
 }
 
 void PaddleSprites::restart() {
@@ -111,13 +104,18 @@ void PaddleSprites::restart() {
     setPaused(false);
     setFrozen(false);
     updateZorder();
+
+    if (m_startIcon) {
+        m_startIcon->stopAllActions();
+        m_startIcon->setOpacity(opaque);
+        m_startIcon->setVisible(true);
+        m_startIconActive = true;
+    }
 }
 
 void PaddleSprites::hide() {
-    for (Sprite* sprite : m_parts) {
-        sprite->stopAllActions();
-        sprite->setVisible(false);
-    }
+    for (Sprite* sprite : m_parts)
+        stopAndHide(*sprite);
     if (m_startIcon)
         m_startIcon->setVisible(false);
 }
@@ -129,7 +127,7 @@ void PaddleSprites::place(Vec2 point) {
     if (isSeenFromTheSide())
         rescale();
 
-    if (m_iconFollows) {
+    if (m_startIconActive) {
         m_startIcon->setScale(m_view->scale() * (m_point.scale * iconScale));
         m_startIcon->setPosition(m_view->place(m_point, m_point.scale * iconLift));
     }

@@ -16,9 +16,9 @@ public:
     /// In split screen, every paddle but the viewer's own has a start icon.
     PaddleSprites(const MatchView& view, int side, const shipParameters& parameters, bool split);
 
-    /// Puts on the pictures of a kind, and brings the start icon back.
+    /// Puts on the pictures of a kind.
     void dress(const shipParameters& parameters);
-    /// Shows the bare paddle, with no animation left.
+    /// Shows the bare paddle and its start icon, with no animation left.
     void restart();
     void hide();
     /// For a point in metres.
@@ -32,7 +32,7 @@ public:
     void freeze();
     void thaw();
     void removeStartIcon();
-    void leaveStartIconBehind() { m_iconFollows = false; }
+    void leaveStartIconBehind() { m_startIconActive = false; }
 
 private:
     /// In the order in which parts of equal depth are drawn.
@@ -61,7 +61,7 @@ private:
     ArenaCoordinate m_point;
     bool m_frozen = false;
     bool m_reorderPending = false;
-    bool m_iconFollows = false;
+    bool m_startIconActive = false;
 };
 
 } // namespace quib

@@ -214,7 +214,7 @@ TEST(PaddleSprites, HitsLightTheHighlightOrTheIce) {
     EXPECT_EQ(hitAndCount("g3_I_U_0.png"), std::pair(2, 1));
 }
 
-TEST(PaddleSprites, StartIconsNameTheOthersInSplitScreen) {
+TEST(PaddleSprites, StartIconsNameTheOthersInSplitScreenOnlyBeforePlay) {
     PaddleStage stage(basicPaddle, topSide);
     const auto icons = [&] {
         return std::array{stage.count("mMenuFreeGamesCntrPlayer.png"),
@@ -227,6 +227,10 @@ TEST(PaddleSprites, StartIconsNameTheOthersInSplitScreen) {
         stage.world().removePlayersIcons();
         stage.wait(0.6f);
         EXPECT_THAT(icons(), ElementsAre(0, 0, 0));
+
+        stage.start();
+        stage.changeKind(match == 0 ? magnetPaddle : shieldPaddle);
+        EXPECT_THAT(icons(), ElementsAre(0, 0, 0)) << "after a change of kind";
     }
 }
 
