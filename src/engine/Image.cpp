@@ -106,7 +106,12 @@ Vec2 Image::measure(std::string_view fileBytes) {
 }
 
 void Image::savePng(const std::string& path) const {
-    if (IMG_SavePNG(m_surface.get(), path.c_str()) != 0)
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file)
+        throw std::runtime_error(SDL_GetError());
+    const bool encoded = IMG_SavePNG_RW(m_surface.get(), file, 0) == 0;
+    // The encoder overlooks writes that fail: a full disk shows only when the file is closed.
+    if (SDL_RWclose(file) != 0 || !encoded)
         throw std::runtime_error(SDL_GetError());
 }
 

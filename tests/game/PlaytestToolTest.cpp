@@ -38,7 +38,7 @@ TEST(PlaytestToolTest, TheSameSeedGivesTheSameAnswersDrawnOrNot) {
 
 TEST(PlaytestToolTest, ABadCommandAnswersAnErrorAndChangesNothing) {
     const std::string bad = "\njump\nframes\nframes -1\nframes 9 nan\nframes 9 0.1 x\ndown 0 1\n"
-                            "key home\nshot no/such/folder.png\ntime 0\n\xff\n";
+                            "key home\nshot no/such/folder.png\nshot /dev/full\ntime 0\n\xff\n";
     const std::vector<std::string> answers =
         runShell("quibtosk-playtest", "frames 9\nscene\n" + bad + "scene\n").output;
     ASSERT_EQ(std::ssize(answers), 3 + std::ranges::count(bad, '\n'));
