@@ -26,6 +26,10 @@ if(QUIB_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+
+  add_library(quib_keep_drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepDriversLoaded.cpp)
+  link_libraries(
+    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:quib_keep_drivers>>")
 endif()
 
 # The sources of a folder and of the folders below it.
