@@ -8,6 +8,10 @@
 
 namespace quib {
 
+/// The bonus landing places that each cannon can reach.
+inline constexpr PerSide<std::array<int, 4>> placesByCorner{
+    {{3, 4, 6, 7}, {4, 5, 7, 8}, {1, 2, 4, 5}, {0, 1, 3, 4}}};
+
 MATCHER_P3(IsNear, x, y, tolerance, "") {
     *result_listener << "it is (" << arg.x << ", " << arg.y << ")";
     return glm::distance(Vec2(arg), Vec2(x, y)) <= tolerance;

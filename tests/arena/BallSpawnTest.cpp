@@ -33,8 +33,6 @@ TEST(BallSpawn, DrawsAimAndSpeedFromTheRangesOfTheGameType) {
 }
 
 TEST(BallSpawn, ABonusLandsTowardsItsPlaceAndHoldsItUntilItLeaves) {
-    constexpr PerSide<std::array<int, 4>> placesByCorner{
-        {{3, 4, 6, 7}, {4, 5, 7, 8}, {1, 2, 4, 5}, {0, 1, 3, 4}}};
     ArenaStage stage({.level = 1});
     for (int corner = 0; corner < sideCount; ++corner) {
         for (const int place : placesByCorner[corner]) {

@@ -12,6 +12,7 @@
 namespace quib {
 namespace {
 
+constexpr PerSide<int> allSides{bottomSide, rightSide, topSide, leftSide};
 constexpr int framesPerMatch = 60 * 60;
 constexpr int bonusKindCount = static_cast<int>(bonusType::allBallsSplit);
 
@@ -21,11 +22,12 @@ float depthFrom(int side, Vec2 point) {
 }
 
 int nearestSide(Vec2 point) {
-    return std::ranges::min({0, 1, 2, 3}, {}, [&](int side) { return depthFrom(side, point); });
+    return *std::ranges::min_element(allSides, {},
+                                     [&](int side) { return depthFrom(side, point); });
 }
 
 bool isInBumper(Vec2 point) {
-    return std::ranges::any_of(std::array{0, 1, 2, 3}, [&](int corner) {
+    return std::ranges::any_of(allSides, [&](int corner) {
         return glm::distance(point, ArenaCorner::bumperCentre(corner)) < ArenaCorner::bumperRadius;
     });
 }
@@ -99,11 +101,9 @@ private:
         if (frame % 40 == 0)
             m_stage.launchBall(randomBelow(sideCount));
         if (frame % 80 == 20) {
-            constexpr PerSide<std::array<int, 4>> places{
-                {{3, 4, 6, 7}, {4, 5, 7, 8}, {1, 2, 4, 5}, {0, 1, 3, 4}}};
             const int corner = randomBelow(sideCount);
             const auto kind = static_cast<bonusType>(1 + m_bonusesLaunched++ % bonusKindCount);
-            m_stage.launchBonus(kind, corner, randomEntry(places[corner]));
+            m_stage.launchBonus(kind, corner, randomEntry(placesByCorner[corner]));
         }
     }
 
