@@ -60,9 +60,9 @@ void MoveJoystic::ccTouchesBegan(std::span<const Touch> touches) {
         return;
     for (const Touch& touch : touches) {
         drop(touch.id); // its last end is lost if it came while the game was in the background
-        if (!m_areas.touch.contains(touch.location))
+        if (!m_areas.rect.contains(touch.location))
             continue;
-        if (!m_movementTouch && !m_areas.featureButton.contains(touch.location)) {
+        if (!m_movementTouch && !m_areas.rectEnergyBtn.contains(touch.location)) {
             m_movementTouch = touch.id;
             steerTo(touch.location);
         } else if (!m_featureTouch) {
@@ -74,9 +74,9 @@ void MoveJoystic::ccTouchesBegan(std::span<const Touch> touches) {
 
 void MoveJoystic::ccTouchesMoved(std::span<const Touch> touches) {
     for (const Touch& touch : touches) {
-        if (!m_areas.big.contains(touch.location))
+        if (!m_areas.rectBig.contains(touch.location))
             continue;
-        if (!m_areas.touch.contains(touch.location))
+        if (!m_areas.rect.contains(touch.location))
             drop(touch.id);
         else if (touch.id == m_movementTouch)
             steerTo(touch.location);

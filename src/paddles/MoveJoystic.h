@@ -35,9 +35,9 @@ public:
 private:
     /// In surface pixels.
     struct Areas {
-        Rect touch;
-        Rect big; ///< A finger that slides from the touch area into this one is let go.
-        Rect featureButton;
+        Rect rect;          ///< The touch area: only here is a finger taken up.
+        Rect rectBig;       ///< A finger that slides from the touch area into this one is let go.
+        Rect rectEnergyBtn; ///< The part of the touch area that fires and never steers.
     };
 
     static Areas areasOf(e_JoystickMoveTypes type);

@@ -62,7 +62,7 @@ void PaddleFeature::stop(Ending ending) {
     m_running = false;
     switchOff(ending);
     hideSprites();
-    m_context.onStopped();
+    m_context.stopFeatureCallback();
     reload();
 }
 

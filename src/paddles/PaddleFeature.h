@@ -20,8 +20,8 @@ struct FeatureContext {
     const MatchViews& views;
     b2Body& body;
     int side;
-    Node& timers;                    ///< Its actions wait while the match is paused.
-    std::function<void()> onStopped; ///< A lasting feature went off, for whatever reason.
+    Node& timers;                              ///< Its actions wait while the match is paused.
+    std::function<void()> stopFeatureCallback; ///< A lasting feature went off.
 };
 
 /// The base of the four features: the rules of energy and reloading, and the care of the sprites.

@@ -66,13 +66,13 @@ void Player::setPaddleIndex(int paddleId) {
 void Player::initPlayerPaddle() {
     m_parameters = m_levelSettings.getPaddleParams(m_side);
 
-    if (m_circle) {
-        m_body->DestroyFixture(m_circle);
-        m_body->DestroyFixture(m_iceBlock);
+    if (m_circleFixture) {
+        m_body->DestroyFixture(m_circleFixture);
+        m_body->DestroyFixture(m_boxFixture);
     }
     const Vec2 reach = iceBlockReach * m_parameters.paddleRadius;
-    m_circle = createFixture(*m_body, circleShape(m_parameters.paddleRadius));
-    m_iceBlock = createFixture(*m_body, boxInPaddleFrame(-reach, reach, m_side), paddleIceBlock);
+    m_circleFixture = createFixture(*m_body, circleShape(m_parameters.paddleRadius));
+    m_boxFixture = createFixture(*m_body, boxInPaddleFrame(-reach, reach, m_side), paddleIceBlock);
 
     if (m_aiControlled)
         m_vision.emplace(*m_body, m_parameters, m_side);
@@ -113,7 +113,7 @@ void Player::setPlayerisOutOfGame() {
     m_outOfGame = true;
     if (m_joint)
         m_body->GetWorld()->DestroyJoint(std::exchange(m_joint, nullptr));
-    m_circle->SetSensor(true);
+    m_circleFixture->SetSensor(true);
     // Parked first: a magnet then finds its balls far from their slots, and throws none.
     placeAtRest(getPlayerOffgameCoordinateById(m_side));
     m_feature.setPlayerisOutOfGame();
@@ -195,7 +195,7 @@ void Player::setFrozenFor(float seconds) {
     m_feature.setFeatureBlocked(true);
     for (PaddleSprites& sprites : m_sprites)
         sprites.freeze();
-    m_iceBlock->SetSensor(false);
+    m_boxFixture->SetSensor(false);
 }
 
 void Player::unfrozePaddle() {
@@ -203,7 +203,7 @@ void Player::unfrozePaddle() {
         return;
     m_frozen = false;
     m_frozenTimeLeft = 0;
-    m_iceBlock->SetSensor(true);
+    m_boxFixture->SetSensor(true);
     m_feature.setFeatureBlocked(false);
     for (PaddleSprites& sprites : m_sprites)
         sprites.thaw();

@@ -96,8 +96,8 @@ private:
     shipParameters m_parameters;
 
     b2Body* m_body;
-    b2Fixture* m_circle = nullptr;
-    b2Fixture* m_iceBlock = nullptr;
+    b2Fixture* m_circleFixture = nullptr;
+    b2Fixture* m_boxFixture = nullptr; // the ice block: solid only while frozen
     b2PrismaticJointDef m_jointDef;
     b2Joint* m_joint = nullptr; // null while out of the game
 

@@ -23,7 +23,8 @@ constexpr int crowdMissOdds = 3;
 void Player::moveAutoPilot() {
     const ballsInVision report = m_vision->getBallToFollow();
 
-    const float cruisingSpeed = m_parameters.minSpeedAI * (report.hasTarget ? 1 : idleSpeedFactor);
+    const float slowSpeed = m_parameters.minSpeedAI * idleSpeedFactor;
+    const float cruisingSpeed = report.hasTarget ? m_parameters.minSpeedAI : slowSpeed;
     float speed = directionTo(report.followPoint) * cruisingSpeed;
     if (report.dangerPoint && directionTo(*report.dangerPoint) != 0)
         speed = directionTo(*report.dangerPoint) * m_parameters.maxSpeedAI;
@@ -36,10 +37,10 @@ void Player::moveAutoPilot() {
 
 float Player::directionTo(Vec2 point) const {
     const float here = alongAxis(position());
-    const float covered = deadZone * m_parameters.paddleRadius;
-    if (here + covered < alongAxis(point))
+    const float halfDeadZone = deadZone * m_parameters.paddleRadius;
+    if (here + halfDeadZone < alongAxis(point))
         return 1;
-    return here - covered > alongAxis(point) ? -1 : 0;
+    return here - halfDeadZone > alongAxis(point) ? -1 : 0;
 }
 
 void Player::useFeatureAtRandom(const ballsInVision& report) {

@@ -43,10 +43,8 @@ std::unique_ptr<PaddleFeature> makeFeature(const FeatureContext& context,
 } // namespace
 
 PlayerFeature::PlayerFeature(const MatchViews& views, b2Body& body, int side)
-    : m_timers(views[playerOne].layer().add<Node>(0)), m_context{
-                                                           views, body, side, *m_timers, [this] {
-                                                               notify(&FeatureEnergyHud::dimHalo);
-                                                           }} {
+    : m_timers(views[playerOne].layer().add<Node>(0)),
+      m_context({views, body, side, *m_timers, [this] { stopFeatureCallback(); }}) {
     for (const MatchView& view : views) {
         if (view.viewerSide() == side)
             m_hud.emplace(view);
@@ -140,16 +138,27 @@ void PlayerFeature::turnFeatureOnAI() {
         return;
     turnFeatureOn();
     if (m_feature->isFeatureRunning()) {
-        m_timers->runAfter(drawHoldTime(m_feature->parameters().featureType), [this] {
-            if (m_feature)
-                m_feature->turnFeatureOff();
-        });
+        m_timers->runAfter(drawHoldTime(m_feature->parameters().featureType),
+                           [this] { turnFeatureOffAI(); });
     }
+}
+
+void PlayerFeature::turnFeatureOffAI() {
+    if (m_feature)
+        m_feature->turnFeatureOff();
 }
 
 void PlayerFeature::turnFeatureOn() {
     m_feature->turnFeatureOn();
+    startFeatureCallback();
+}
+
+void PlayerFeature::startFeatureCallback() {
     notify(isFeatureRunning() ? &FeatureEnergyHud::lightHalo : &FeatureEnergyHud::flashHalo);
+}
+
+void PlayerFeature::stopFeatureCallback() {
+    notify(&FeatureEnergyHud::dimHalo);
 }
 
 void PlayerFeature::addFeatureEnergyPercent(float percent) {

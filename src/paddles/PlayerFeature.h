@@ -44,6 +44,9 @@ public:
 private:
     void initPlayerPaddle(const shipParameters& parameters, float energy);
     void turnFeatureOn();
+    void turnFeatureOffAI();
+    void startFeatureCallback();
+    void stopFeatureCallback();
     void updateEnergyGauge();
     void setEnergyChangedAnimated(float change);
     /// Tells the display, if there is one, at the next update of the actions.
