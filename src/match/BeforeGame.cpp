@@ -97,7 +97,8 @@ void BeforeGame::addViews() {
 }
 
 void BeforeGame::addProgressRing() {
-    const Placement ring = UiLayout().stretched({.position = ringCentre, .z = ringZ});
+    const Placement ring =
+        UiLayout::withoutHeader().stretched({.position = ringCentre, .z = ringZ});
     auto* back = addAt<Sprite>(*this, ring, "loadingBack.png");
     m_progress =
         addAt<ProgressTimer>(*this, ring, "loadTickFull.png", ProgressTimer::Shape::radial);

@@ -25,7 +25,7 @@ constexpr float waveFall = 0.04f;
 } // namespace
 
 MenuLogo::MenuLogo() {
-    const UiLayout layout;
+    const UiLayout layout = UiLayout::withoutHeader();
     addAt<Sprite>(*this, layout.stretched(picture), pictureFile("logo.jpg"));
     m_label = addAt<BitmapLabel>(*this, layout.stretched(word), "LOADING", bitmapFont);
     m_label->setVisible(false);

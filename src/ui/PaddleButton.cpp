@@ -4,6 +4,8 @@
 #include "core/PaddlesSettings.h"
 #include "ui/UiLayout.h"
 
+#include <algorithm>
+
 namespace quib {
 namespace {
 
@@ -11,15 +13,17 @@ struct Look {
     std::string_view frame;
     std::string_view plate;
     std::string_view name;
-    Vec2 place;
     Vec2 paddlePosition;
 };
 
 /// By player.
 constexpr std::array<Look, playerCount> looks{{
-    {"menuPaddleFrame0.png", "menuPaddleBack0.png", "menuPaddleName0.png", {107, 112}, {136, 160}},
-    {"menuPaddleFrame1.png", "menuPaddleBack1.png", "menuPaddleName1.png", {107, 267}, {136, 167}},
+    {"menuPaddleFrame0.png", "menuPaddleBack0.png", "menuPaddleName0.png", {136, 160}},
+    {"menuPaddleFrame1.png", "menuPaddleBack1.png", "menuPaddleName1.png", {136, 167}},
 }};
+
+constexpr Vec2 playerOnePlace{107, 112};
+constexpr float playerPitch = 155; // player two's button stands on player one's
 
 // The frame picture is twice as large as the touch box, and centred on it.
 constexpr Vec2 touchBox{150, 150};
@@ -34,12 +38,20 @@ constexpr float markLowOpacity = 155;
 constexpr float markRise = 0.75f; // seconds
 constexpr float markFall = 1.25f;
 
+Placement placementOf(int player) {
+    Placement placement = UiLayout().uniform({playerOnePlace});
+    // A lowered layout would push the lower button over the edge of the screen.
+    const float lowest = std::max(placement.position.y, touchBox.y / 2 * placement.scale.y);
+    placement.position.y = lowest + static_cast<float>(player) * playerPitch * placement.scale.y;
+    return placement;
+}
+
 } // namespace
 
 PaddleButton::PaddleButton(int player, PressedPlate pressedPlate, std::function<void()> onClick)
     : Button(looks[player].frame, looks[player].frame, std::move(onClick)), m_player(player) {
     setContentSize(touchBox);
-    UiLayout().uniform({looks[player].place}).applyTo(*this);
+    placementOf(player).applyTo(*this);
     decorate(normalPicture(), dimPlateOpacity, false);
     decorate(pressedPicture(), pressedPlate == PressedPlate::lit ? opaque : dimPlateOpacity, true);
     updatePaddle();

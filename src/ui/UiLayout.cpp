@@ -2,7 +2,23 @@
 
 #include "core/GameState.h"
 
+#include <algorithm>
+
 namespace quib {
+namespace {
+
+// In design pixels: the centre of the header's highest button, and how far it is drawn above that.
+constexpr float headerY = 604;
+constexpr float headerReach = 34;
+
+ScreenMetrics loweredToFitHeader(ScreenMetrics metrics) {
+    // Buttons keep their shape, so they reach further where the picture is stretched sideways.
+    const float top = metrics.indent.y + headerY + headerReach * metrics.scale.x / metrics.scale.y;
+    metrics.indent.y -= std::max(top - metrics.virtualSize.y, 0.0f);
+    return metrics;
+}
+
+} // namespace
 
 void Placement::applyTo(Node& node) const {
     node.setPosition(position);
@@ -10,7 +26,11 @@ void Placement::applyTo(Node& node) const {
     node.setScale(scale);
 }
 
-UiLayout::UiLayout() : m_metrics(GameState::GetInstance()->uiMetrics()) {}
+UiLayout::UiLayout() : UiLayout(loweredToFitHeader(GameState::GetInstance()->uiMetrics())) {}
+
+UiLayout UiLayout::withoutHeader() {
+    return UiLayout(GameState::GetInstance()->uiMetrics());
+}
 
 Placement UiLayout::uniform(const Placement& design) const {
     return {point(design.position), design.anchor, design.scale * scale().x, design.z};

@@ -27,7 +27,10 @@ T* addAt(Node& parent, const Placement& placement, Arguments&&... arguments) {
 /// Maps the 960 x 640 design area of the interface onto the surface.
 class UiLayout {
 public:
+    /// The menus' layout. A screen too low for the header row has all of it lowered to fit.
     UiLayout();
+    /// The same without the lowering, for a screen that has no header row.
+    static UiLayout withoutHeader();
 
     /// Surface pixels to a design pixel. The two differ only on very wide screens.
     Vec2 scale() const { return m_metrics.scale; }
@@ -40,6 +43,8 @@ public:
     Placement stretched(const Placement& design) const;
 
 private:
+    explicit UiLayout(const ScreenMetrics& metrics) : m_metrics(metrics) {}
+
     ScreenMetrics m_metrics;
 };
 
