@@ -88,7 +88,7 @@ void MainMenu::showCurrentScreen(mainMenuState left, bool flash) {
 
 void MainMenu::playTransition(bool flash) {
     m_backdrop->transitionGlow(flash);
-    m_lock.lockForTransition();
+    m_lock.disableTouchForTransitionTime();
 }
 
 void MainMenu::openDialog(dialogOptions dialogCase, int price) {

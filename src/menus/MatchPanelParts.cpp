@@ -28,7 +28,7 @@ void addHeading(Node& panel, const Heading& heading) {
     const Placement text{{headingX, heading.textY}, anchor::centre, Vec2(textScale), textZ};
     addAt<Sprite>(panel, layout.stretched(plate), "staticLoadingBack.png");
     auto* label = addAt<BitmapLabel>(panel, layout.stretched(text), heading.text, bitmapFont);
-    spreadLetters(*label, textWidth, textScale);
+    locateBMfontLable(*label, textWidth, textScale);
 }
 
 Button* addStartButton(Menu& menu, std::function<void()> onClick) {

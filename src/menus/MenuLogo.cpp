@@ -29,7 +29,7 @@ MenuLogo::MenuLogo() {
     addAt<Sprite>(*this, layout.stretched(picture), pictureFile("logo.jpg"));
     m_label = addAt<BitmapLabel>(*this, layout.stretched(word), "LOADING", bitmapFont);
     m_label->setVisible(false);
-    spreadLetters(*m_label, wordWidth, word.scale.x);
+    locateBMfontLable(*m_label, wordWidth, word.scale.x);
     for (const Ref<Node>& letter : m_label->children())
         letter->setOpacity(restingOpacity);
 }

@@ -35,13 +35,13 @@ constexpr std::array<DigitLayout, 9> digitLayouts{{
     {0.20f, 130, 42},
 }};
 
-void setNumber(BitmapLabel& label, int number) {
+void setBalanceLabel(BitmapLabel& label, int number) {
     label.setText(std::to_string(number));
     const DigitLayout& digits =
         digitLayouts[std::min(label.text().size(), digitLayouts.size()) - 1];
     label.setPosition({digitsX, digits.y});
     label.setScale(digits.scale);
-    spreadLetters(label, digits.width, digits.scale);
+    locateBMfontLable(label, digits.width, digits.scale);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void BalanceDisplay::updateBalance(float retypeDelay) {
         return;
 
     for (const Labels& labels : m_labels) {
-        setNumber(*labels.previous, oldBalance);
+        setBalanceLabel(*labels.previous, oldBalance);
         eraseLetters(*labels.previous, retypeDelay, digitStep);
         const float pause = static_cast<float>(labels.current->letterCount() + 1) * digitStep;
         revealLetters(*labels.current, retypeDelay + pause, digitStep);
@@ -73,7 +73,7 @@ void BalanceDisplay::updateBalance(float retypeDelay) {
 void BalanceDisplay::showBalanceAtOnce() {
     m_shownBalance = GameState::GetInstance()->getBalance();
     for (const Labels& labels : m_labels) {
-        setNumber(*labels.current, m_shownBalance);
+        setBalanceLabel(*labels.current, m_shownBalance);
         labels.previous->setText("");
     }
 }

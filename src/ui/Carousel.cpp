@@ -77,17 +77,17 @@ void Carousel::open(int index) {
     jumpTo(offsetOf(index));
     m_open = true;
     setListening(isRunning());
-    schedule(frameInterval, [this](float) { placeItems(); });
+    schedule(frameInterval, [this](float) { updateCurrentItemsPositionsWithDraggable(); });
 }
 
 void Carousel::close() {
+    m_open = false;
+    setListening(false); // first, as it may start a snap
     if (m_scroll) {
         m_marker->stopAllActions();
         jumpTo(m_scroll->offset);
         m_scroll.reset();
     }
-    m_open = false;
-    setListening(false);
     unschedule();
 }
 
@@ -109,11 +109,11 @@ float Carousel::offsetOf(int index) const {
 
 void Carousel::jumpTo(float newOffset) {
     m_marker->setPositionX(newOffset);
-    placeItems();
+    updateCurrentItemsPositionsWithDraggable();
 }
 
-void Carousel::snap() {
-    placeItems();
+void Carousel::udjustToFixedPositionOnInteructionStop() {
+    updateCurrentItemsPositionsWithDraggable();
     // In whole pixels, so where the spacing has a fraction the items rest a little off centre.
     auto excess = static_cast<float>(static_cast<int>(offset()) % static_cast<int>(m_spacing));
     if (std::abs(excess) > m_spacing / 2)
@@ -134,12 +134,12 @@ void Carousel::startScroll(const Scroll& scroll, float seconds) {
 
 void Carousel::scrollToIndexDone() {
     m_scroll.reset();
-    placeItems();
+    updateCurrentItemsPositionsWithDraggable();
     if (m_events.scrollEnded)
         m_events.scrollEnded(m_centredIndex);
 }
 
-void Carousel::placeItems() {
+void Carousel::updateCurrentItemsPositionsWithDraggable() {
     const float places = std::round(offset() / m_spacing);
     const float shift = offset() - places * m_spacing;
     m_centredIndex = wrap(-static_cast<int>(places));

@@ -95,7 +95,7 @@ private:
     // Touches, in CarouselTouches.cpp.
     void setListening(bool listening);
     bool follows(const Touch& touch) const { return m_drag && m_drag->touchId == touch.id; }
-    void dragTo(float finger);
+    void dragScrollableView(float finger);
     void endDrag();
     void itemClickCallback(int index);
 
@@ -104,10 +104,10 @@ private:
     int placedEachSide() const { return static_cast<int>(m_items.size()) / 2; }
     float offsetOf(int index) const;
     void jumpTo(float newOffset);
-    void snap();
+    void udjustToFixedPositionOnInteructionStop();
     void startScroll(const Scroll& scroll, float seconds);
     void scrollToIndexDone();
-    void placeItems();
+    void updateCurrentItemsPositionsWithDraggable();
     void placeItem(int place, float shift);
 
     Events m_events;

@@ -10,7 +10,9 @@ constexpr float dragThreshold = 5; // surface pixels
 } // namespace
 
 void Carousel::setListening(bool listening) {
-    m_drag.reset();
+    // Scrolls go by whole spacings, so a drag that was merely dropped would leave all off centre.
+    if (m_drag)
+        endDrag();
     if (listening)
         startTargetedTouches(UIScrollableItem::touchPriority, true);
     else
@@ -29,7 +31,7 @@ bool Carousel::ccTouchBegan(const Touch& touch) {
 void Carousel::ccTouchMoved(const Touch& touch) {
     if (!m_enabled || !follows(touch))
         return;
-    dragTo(touch.location[m_axis]);
+    dragScrollableView(touch.location[m_axis]);
     if (!m_touchArea.contains(touch.location))
         endDrag();
 }
@@ -42,7 +44,7 @@ void Carousel::ccTouchEnded(const Touch& touch) {
         m_events.released();
 }
 
-void Carousel::dragTo(float finger) {
+void Carousel::dragScrollableView(float finger) {
     if (m_drag->finger) {
         m_marker->setPositionX(m_drag->offset + (finger - *m_drag->finger));
         if (m_drag->mayBeTap && std::abs(offset() - m_drag->startOffset) > dragThreshold) {
@@ -57,7 +59,7 @@ void Carousel::dragTo(float finger) {
 
 void Carousel::endDrag() {
     if (!m_scroll && !m_drag->mayBeTap)
-        snap();
+        udjustToFixedPositionOnInteructionStop();
     m_drag.reset();
 }
 

@@ -38,7 +38,7 @@ ContextMenu::~ContextMenu() = default;
 void ContextMenu::onEnterAlt(contextMenuState state, bool won) {
     m_stack = {state};
     updateButtonsCaptions(won);
-    applyCurrentState();
+    setCurrentMenuState();
     showGameStateLabelOnEnter();
     showResult();
     checkPaddleUpgradeState();
@@ -49,7 +49,7 @@ void ContextMenu::onEnterAlt(contextMenuState state, bool won) {
 
 void ContextMenu::onExitAlt() {
     m_stack = {contextMenuState::hidden};
-    applyCurrentState();
+    setCurrentMenuState();
 }
 
 void ContextMenu::back() {
@@ -85,15 +85,15 @@ void ContextMenu::restartGame() {
 
 void ContextMenu::pushState(contextMenuState state) {
     m_stack.push_back(state);
-    applyCurrentState();
+    setCurrentMenuState();
 }
 
 void ContextMenu::popState() {
     m_stack.pop_back();
-    applyCurrentState();
+    setCurrentMenuState();
 }
 
-void ContextMenu::applyCurrentState() {
+void ContextMenu::setCurrentMenuState() {
     const contextMenuState state = currentState();
     const bool showsMenu = state == contextMenuState::pause || state == contextMenuState::afterGame;
     updateBalance();
@@ -110,7 +110,7 @@ void ContextMenu::applyCurrentState() {
                                                                     : e_AdsPositions::aside);
     }
     m_backdrop.transitionGlow(false);
-    m_lock.lockForTransition();
+    m_lock.disableTouchForTransitionTime();
 }
 
 void ContextMenu::openDialog(dialogOptions dialogCase, int price) {

@@ -70,7 +70,7 @@ private:
     contextMenuState currentState() const { return m_stack.back(); }
     void pushState(contextMenuState state);
     void popState();
-    void applyCurrentState();
+    void setCurrentMenuState();
     void openDialog(dialogOptions dialogCase, int price = 0);
     bool takesInputIn(contextMenuState state) const;
     void handOver(float delay, std::function<void()> decision);

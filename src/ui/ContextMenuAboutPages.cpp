@@ -80,13 +80,15 @@ TextLabel& addText(Node& page, const Placement& placement, std::string_view text
     return *addAt<TextLabel>(page, placement, text, textFont, textSize, alignment);
 }
 
+void downloadMusicCallback() {
+    SoundManager::GetInstance()->onClickShortSound();
+    openURL_tonk_2(musicAddress);
+}
+
 void fillCredits(Node& page) {
     addText(page, credits, creditsText);
     addAt<Button>(*page.add<Menu>(musicMenuZ), musicButton, "cntSmallMore.png",
-                  "cntSmallPressedMore.png", [] {
-                      SoundManager::GetInstance()->onClickShortSound();
-                      openURL_tonk_2(musicAddress);
-                  });
+                  "cntSmallPressedMore.png", downloadMusicCallback);
 }
 
 void fillCells(Node& page, std::string_view heading, std::span<const Cell> cells) {

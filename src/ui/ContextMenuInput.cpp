@@ -101,7 +101,7 @@ void ContextMenu::contactChosenCallback(contactOption option) {
     sounds().onClickShortSound();
     openContactLink(option);
     m_backdrop.transitionGlow(true);
-    m_lock.lockForTransition();
+    m_lock.disableTouchForTransitionTime();
 }
 
 void ContextMenu::dialogPositiveCallback() {

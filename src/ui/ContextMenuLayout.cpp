@@ -121,7 +121,7 @@ void ContextMenu::updateButtonsCaptions(bool won) {
 void ContextMenu::showGameStateLabelOnEnter() {
     const LevelCaption shown = levelCaption(m_adventure);
     m_caption->setText(shown.text);
-    spreadLetters(*m_caption, shown.width, caption.scale.x);
+    locateBMfontLable(*m_caption, shown.width, caption.scale.x);
     revealLetters(*m_caption, captionDelay, captionStep);
     runAfter(captionDelay, [] { SoundManager::GetInstance()->onTextRetyped(); });
 }

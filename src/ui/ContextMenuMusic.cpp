@@ -30,7 +30,7 @@ constexpr float mutedPeakHold = 0.35f;
 
 } // namespace
 
-void ContextMenuMusic::Bar::setLevel(int newLevel) {
+void ContextMenuMusic::Bar::setBarLevel(int newLevel) {
     level = std::clamp(newLevel, 0, topLevel);
     for (int segment = 0; segment < topLevel; ++segment) {
         for (Sprite* sprite : segments[segment])
@@ -48,18 +48,15 @@ ContextMenuMusic::ContextMenuMusic() {
                 {addAt<Sprite>(button->normalPicture(), at, "musicTick.png"),
                  addAt<Sprite>(button->pressedPicture(), at, "musicTickPressed.png")});
         }
-        m_bars[bar].setLevel(0);
+        m_bars[bar].setBarLevel(0);
     }
 }
 
 void ContextMenuMusic::onEnterAlt() {
-    if (GameState::GetInstance()->isMusicOn()) {
+    if (GameState::GetInstance()->isMusicOn())
         startMusic();
-        return;
-    }
-    for (std::size_t bar = 0; bar < m_bars.size(); ++bar)
-        m_bars[bar].setLevel(mutedPeak[bar]);
-    stopMusic(mutedPeakHold);
+    else
+        mutedMusic();
 }
 
 void ContextMenuMusic::musicOnOffCallback() {
@@ -77,7 +74,7 @@ void ContextMenuMusic::musicOnOffCallback() {
 void ContextMenuMusic::startMusic() {
     SoundManager::GetInstance()->startMusic();
     for (Bar& bar : m_bars)
-        bar.setLevel(0);
+        bar.setBarLevel(0);
     stopAllActions();
     runAction(act::repeatForever({act::delay(danceStep), act::call([this] { dance(); })}));
 }
@@ -89,14 +86,20 @@ void ContextMenuMusic::stopMusic(float sinkDelay) {
                act::repeatForever({act::delay(sinkStep), act::call([this] { sink(); })})});
 }
 
+void ContextMenuMusic::mutedMusic() {
+    for (std::size_t bar = 0; bar < m_bars.size(); ++bar)
+        m_bars[bar].setBarLevel(mutedPeak[bar]);
+    stopMusic(mutedPeakHold);
+}
+
 void ContextMenuMusic::dance() {
     for (Bar& bar : m_bars)
-        bar.setLevel(bar.level + (randomBelow(oddsBase) < fallOdds[bar.level] ? -1 : 1));
+        bar.setBarLevel(bar.level + (randomBelow(oddsBase) < fallOdds[bar.level] ? -1 : 1));
 }
 
 void ContextMenuMusic::sink() {
     for (Bar& bar : m_bars)
-        bar.setLevel(bar.level - 1);
+        bar.setBarLevel(bar.level - 1);
     if (std::ranges::all_of(m_bars, [](const Bar& bar) { return bar.level == 0; }))
         stopAllActions();
 }

@@ -20,12 +20,13 @@ private:
         std::vector<std::array<Sprite*, 2>> segments; ///< From the bottom; one on each picture.
         int level = 0;
 
-        void setLevel(int newLevel);
+        void setBarLevel(int newLevel);
     };
 
     void musicOnOffCallback();
     void startMusic();
     void stopMusic(float sinkDelay);
+    void mutedMusic();
     void dance();
     void sink();
 

@@ -52,16 +52,16 @@ constexpr float highlightFade = 0.35f;
 ContextMenuPaddles::ContextMenuPaddles(Node& owner, std::function<void(int, int)> onChosen,
                                        std::function<void()> onCancel)
     : m_onChosen(owner, std::move(onChosen)), m_buttons(add<Menu>(0)) {
-    m_buttons->add<CaptionButton>(0, CaptionButton::Style::positive, "SELECT",
-                                  CaptionButton::rightAnswer,
-                                  [this] { confirm(m_carousel->selectedIndex()); });
+    m_buttons->add<CaptionButton>(
+        0, CaptionButton::Style::positive, "SELECT", CaptionButton::rightAnswer,
+        [this] { onPaddleConfirmedCallback(m_carousel->selectedIndex()); });
     m_buttons->add<CaptionButton>(0, CaptionButton::Style::negative, "CANCEL",
                                   CaptionButton::leftAnswer,
                                   OwnerCallback<>(owner, std::move(onCancel)));
 
     m_carousel = add<Carousel>(
         0, Carousel::row(cardSpacing, cardFalloff),
-        Carousel::Events{.confirmed = [this](int paddle) { confirm(paddle); },
+        Carousel::Events{.confirmed = [this](int paddle) { onPaddleConfirmedCallback(paddle); },
                          .scrollEnded = [this](int paddle) { glowPaddleItemIndex(paddle); }});
     for (int paddle = 0; paddle < paddleKindCount; ++paddle)
         addCard(paddle);
@@ -72,7 +72,7 @@ void ContextMenuPaddles::addHeading() {
     const UiLayout layout;
     addAt<Sprite>(*this, layout.stretched(headingPlate), "staticLoadingBack.png");
     m_title = addAt<BitmapLabel>(*this, layout.uniform(titleAlone), "CHOOSE PADDLE", bitmapFont);
-    spreadLetters(*m_title, titleWidth, titleAlone.scale.x);
+    locateBMfontLable(*m_title, titleWidth, titleAlone.scale.x);
     m_playerName = addAt<BitmapLabel>(*this, layout.uniform(playerName), "", bitmapFont);
 }
 
@@ -111,7 +111,7 @@ void ContextMenuPaddles::forPlayerId(int player) {
     m_title->setPosition(UiLayout().point(split ? titleAboveName : titleAlone.position));
     m_playerName->setVisible(split);
     m_playerName->setText(player == playerOne ? "Player 1" : "Player 2");
-    spreadLetters(*m_playerName, playerNameWidth, playerName.scale.x);
+    locateBMfontLable(*m_playerName, playerNameWidth, playerName.scale.x);
 }
 
 void ContextMenuPaddles::onEnterAlt() {
@@ -153,7 +153,7 @@ void ContextMenuPaddles::glowPaddleItemIndex(int paddle) {
     }
 }
 
-void ContextMenuPaddles::confirm(int paddle) {
+void ContextMenuPaddles::onPaddleConfirmedCallback(int paddle) {
     m_confirmedPaddle = paddle;
     m_onChosen(m_player, paddle);
 }

@@ -38,7 +38,7 @@ private:
     void addCard(int paddle);
     void updatePaddleStatesOnEnter();
     void glowPaddleItemIndex(int paddle);
-    void confirm(int paddle);
+    void onPaddleConfirmedCallback(int paddle);
 
     OwnerCallback<int, int> m_onChosen;
     Menu* m_buttons;

@@ -9,7 +9,7 @@ constexpr float transitionTime = 0.4f; // seconds
 
 } // namespace
 
-void InputLock::lockForTransition() {
+void InputLock::disableTouchForTransitionTime() {
     m_inTransition = true;
     m_owner.runAfter(transitionTime, [this] { m_inTransition = false; });
 }

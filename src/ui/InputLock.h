@@ -11,7 +11,7 @@ public:
     explicit InputLock(Node& owner) : m_owner(owner) {}
 
     /// Locks for 0.4 s. This is a flag, not a count: an earlier timer may end it sooner.
-    void lockForTransition();
+    void disableTouchForTransitionTime();
     /// Locks until `release`; no timer lifts it.
     void hold() { m_held = true; }
     void release();

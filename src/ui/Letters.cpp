@@ -24,7 +24,7 @@ void switchLetters(BitmapLabel& label, bool visible, float delay, float step, in
 
 } // namespace
 
-void spreadLetters(BitmapLabel& label, float width, float scale) {
+void locateBMfontLable(BitmapLabel& label, float width, float scale) {
     const int gaps = label.letterCount() - 1;
     if (gaps > 0)
         setLetters(label, -width / 2 / scale, width / static_cast<float>(gaps) / scale);
@@ -33,7 +33,7 @@ void spreadLetters(BitmapLabel& label, float width, float scale) {
 }
 
 void spreadLettersByPitch(BitmapLabel& label, float pitch, float scale) {
-    spreadLetters(label, pitch * static_cast<float>(label.letterCount()), scale);
+    locateBMfontLable(label, pitch * static_cast<float>(label.letterCount()), scale);
 }
 
 void lineUpLetters(BitmapLabel& label, float pitch, float scale) {

@@ -8,7 +8,7 @@ namespace quib {
 class BitmapLabel;
 
 /// Spreads the letters' centres evenly over `width`, around the label's middle.
-void spreadLetters(BitmapLabel& label, float width, float scale);
+void locateBMfontLable(BitmapLabel& label, float width, float scale);
 
 /// The same over a width of `pitch` for each letter.
 void spreadLettersByPitch(BitmapLabel& label, float pitch, float scale);

@@ -71,7 +71,7 @@ RateStars::RateStars() {
     }
 }
 
-void RateStars::play() {
+void RateStars::showRateStars() {
     stopAllActions();
     for (Sprite* star : m_stars)
         star->setFrame(darkFrame);

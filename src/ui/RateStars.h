@@ -14,7 +14,7 @@ public:
     RateStars();
 
     /// Starts from five dark stars, and ends with five lit ones.
-    void play();
+    void showRateStars();
 
 private:
     std::array<Sprite*, 5> m_stars{};

@@ -88,6 +88,15 @@ void setButton(CaptionButton& button, std::string_view caption, Vec2 place) {
     button.setPlace(place);
 }
 
+void setButtonsCombination(const dialogButtonsOptions& captions, CaptionButton& positive,
+                           CaptionButton& negative) {
+    const bool single = captions.positive.empty() || captions.negative.empty();
+    setButton(positive, captions.positive,
+              single ? CaptionButton::onlyAnswer : CaptionButton::rightAnswer);
+    setButton(negative, captions.negative,
+              single ? CaptionButton::onlyAnswer : CaptionButton::leftAnswer);
+}
+
 } // namespace
 
 UIDialog::UIDialog(Node& owner, std::function<void()> onPositive, std::function<void()> onNegative)
@@ -130,15 +139,11 @@ void UIDialog::showDialogForCase(int price) {
 
     m_stars->setVisible(shown.extra == Extra::stars);
     if (shown.extra == Extra::stars)
-        m_stars->play();
+        m_stars->showRateStars();
     if (shown.extra == Extra::aboutPanel)
         m_about->open(*this, aboutZ);
 
-    const bool single = shown.buttons.positive.empty() || shown.buttons.negative.empty();
-    setButton(*m_positive, shown.buttons.positive,
-              single ? CaptionButton::onlyAnswer : CaptionButton::rightAnswer);
-    setButton(*m_negative, shown.buttons.negative,
-              single ? CaptionButton::onlyAnswer : CaptionButton::leftAnswer);
+    setButtonsCombination(shown.buttons, *m_positive, *m_negative);
 }
 
 } // namespace quib

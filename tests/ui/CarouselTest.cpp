@@ -144,6 +144,13 @@ TEST_F(CarouselTest, ScrollsTheShorterWayAndFinishesWhenClosed) {
     EXPECT_EQ(carousel->offset(), -spacing);
 }
 
+TEST_F(CarouselTest, ClosedUnderAFingerItOpensCentredAgain) {
+    stage.dragAndHold(centre, {-150, 0});
+    carousel->close();
+    carousel->open(2);
+    EXPECT_EQ(items[2]->position(), centre);
+}
+
 TEST_F(CarouselTest, ADragThatEndsOnTheGapGoesOnToTheNextItem) {
     carousel->addGap();
     carousel->open(5);
