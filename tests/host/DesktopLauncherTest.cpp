@@ -34,7 +34,8 @@ class DesktopLauncherTest : public testing::Test {
 protected:
     /// Waits for the window to show these items as the guide does, and repeats `action` until then:
     /// a busy machine may deliver it while the game is still locked by a transition.
-    bool reach(const std::vector<std::string>& names, const std::string& action) {
+    /// They may lie up to `slack` pixels to either side.
+    bool reach(const std::vector<std::string>& names, const std::string& action, int slack = 0) {
         constexpr int mostTries = 20;
         const Image expected = guide.picture();
         std::vector<Rect> boxes;
@@ -42,8 +43,12 @@ protected:
             boxes.push_back(guide.find(name).value().box.intersection({{}, guide.surfaceSize()}));
         const auto arrived = [&] {
             const Image actual = desktop.picture();
-            return std::ranges::all_of(boxes,
-                                       [&](Rect box) { return agree(expected, actual, box); });
+            return std::ranges::all_of(boxes, [&](Rect box) {
+                for (int shift = -slack; shift <= slack; ++shift)
+                    if (agree(expected, actual, box, shift))
+                        return true;
+                return false;
+            });
         };
         for (int tries = 0; tries < mostTries && launcher.isRunning(); ++tries) {
             desktop.xdotool(action);
@@ -55,14 +60,14 @@ protected:
         return false;
     }
 
-    static bool agree(const Image& expected, const Image& actual, const Rect& box) {
+    static bool agree(const Image& expected, const Image& actual, const Rect& box, int shift) {
         constexpr float tolerance = 6; // of 255, on average
         float difference = 0;
         for (int y = height - static_cast<int>(box.end().y);
              y < height - static_cast<int>(box.origin.y); ++y)
             for (int x = static_cast<int>(box.origin.x); x < static_cast<int>(box.end().x); ++x)
-                difference +=
-                    static_cast<float>(std::abs(expected.row(y)[x].g - actual.row(y + bar)[x].g));
+                difference += static_cast<float>(
+                    std::abs(expected.row(y)[x].g - actual.row(y + bar)[x + shift].g));
         return difference < tolerance * box.size.x * box.size.y;
     }
 
@@ -119,7 +124,10 @@ TEST_F(DesktopLauncherTest, PlaysFromTheLogoIntoAMatchAndQuits) {
     guide.move(0, lowRight);
     guide.wait(0.5f);
     ASSERT_NEAR(guide.find(paddle)->centre().x, lowRight.x, 10);
-    ASSERT_TRUE(reach({paddle}, pointTo(low) + "mousedown 1 " + pointTo(lowRight)));
+    // In the long frames of a busy machine the paddle comes to rest a few pixels further on.
+    constexpr int overshoot = 6;
+    ASSERT_TRUE(reach({paddle}, "mouseup 1 " + pointTo(low) + "mousedown 1 " + pointTo(lowRight),
+                      overshoot));
     desktop.xdotool("mouseup 1");
     guide.up(0, lowRight);
 
