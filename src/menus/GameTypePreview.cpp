@@ -59,6 +59,11 @@ int drawIndexOtherThan(int last, const List& list) {
 } // namespace
 
 GameTypePreview::GameTypePreview() {
+    prepareBoxes();
+    prepareSurvival();
+}
+
+void GameTypePreview::prepareBoxes() {
     const UiLayout layout;
     for (std::size_t i = 0; i < cubeCount; ++i) {
         const Placement place{{cubes[i].x, cubeY}, cubeAnchor, Vec2(cubeScale)};
@@ -66,12 +71,16 @@ GameTypePreview::GameTypePreview() {
                                    Box3d::firstExplosionFrame(cubes[i].variant));
         m_cubes[i]->setFlipX(cubes[i].mirrored);
     }
+}
+
+void GameTypePreview::prepareSurvival() {
+    const UiLayout layout;
     m_clockBase = addAt<Sprite>(*this, layout.uniform(clockPlace), "clockBase.png");
     m_clockDial = addAt<ProgressTimer>(*this, layout.stretched(clockPlace), "clockProgress.png",
                                        ProgressTimer::Shape::radial);
 }
 
-void GameTypePreview::start(gameType type) {
+void GameTypePreview::startModeAnimation(gameType type) {
     stop();
     m_clockBase->setVisible(type == gameType::survival);
     m_clockDial->setVisible(type == gameType::survival);

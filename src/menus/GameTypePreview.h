@@ -18,11 +18,13 @@ public:
     GameTypePreview();
 
     /// Plays once, from the start. The other types show nothing.
-    void start(gameType type);
+    void startModeAnimation(gameType type);
     /// Hides the cubes, and leaves the clock standing where it is.
     void stop();
 
 private:
+    void prepareBoxes();
+    void prepareSurvival();
     void breakCubes();
 
     std::array<Sprite*, cubeCount> m_cubes{};

@@ -24,15 +24,14 @@ e_AdsPositions bannerPositionOn(mainMenuState screen) {
 
 } // namespace
 
-/// But for the first time, this is the return from a match, to the screen that started it.
+/// Every entry after the first is the return from a match, to the screen that started it.
 void MainMenu::onEnter() {
     Layer::onEnter();
     if (currentScreen() == mainMenuState::loading)
         return;
 
     m_lock.release();
-    m_header->lower();
-    playTransition(false);
+    onEnterAfterGamesTransitionGlow();
     MyAdsController::GetInstance()->showAds();
     MyAnalyticsController::GetInstance()->setCurrentScreen(gameScreensEnum::mainScreen);
     panelOf(currentScreen())->open(*this, panelZ);
@@ -64,17 +63,16 @@ MenuPanel* MainMenu::panelOf(mainMenuState screen) const {
 void MainMenu::pushScreen(mainMenuState screen) {
     const mainMenuState left = currentScreen();
     m_screens.push_back(screen);
-    showCurrentScreen(left, false);
+    setCurrentMenuState(screen, left, false);
 }
 
 void MainMenu::popScreen(bool flash) {
     const mainMenuState left = currentScreen();
     m_screens.pop_back();
-    showCurrentScreen(left, flash);
+    setCurrentMenuState(currentScreen(), left, flash);
 }
 
-void MainMenu::showCurrentScreen(mainMenuState left, bool flash) {
-    const mainMenuState screen = currentScreen();
+void MainMenu::setCurrentMenuState(mainMenuState screen, mainMenuState left, bool flash) {
     m_header->showFor(screen);
     MyAdsController::GetInstance()->showAdsOnPosition(bannerPositionOn(screen));
     if (MenuPanel* panel = panelOf(left))
@@ -89,6 +87,11 @@ void MainMenu::showCurrentScreen(mainMenuState left, bool flash) {
 void MainMenu::playTransition(bool flash) {
     m_backdrop->transitionGlow(flash);
     m_lock.disableTouchForTransitionTime();
+}
+
+void MainMenu::onEnterAfterGamesTransitionGlow() {
+    m_header->lower();
+    playTransition(false);
 }
 
 void MainMenu::openDialog(dialogOptions dialogCase, int price) {
@@ -117,7 +120,11 @@ void MainMenu::startMatch() {
     m_header->setMusicSwitchEnabled(false);
 
     m_backdrop->glow();
-    runAfter(matchStartDelay, [] { Engine::get().scenes().push(HelloWorld::scene()); });
+    runAfter(matchStartDelay, startGameCallback);
+}
+
+void MainMenu::startGameCallback() {
+    Engine::get().scenes().push(HelloWorld::scene());
 }
 
 void MainMenu::quit() {

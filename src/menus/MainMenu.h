@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/GameTypes.h"
 #include "engine/Layer.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuHeader.h"
@@ -8,6 +7,7 @@
 #include "ui/MenuBackdrop.h"
 
 #include <optional>
+#include <vector>
 
 namespace quib {
 
@@ -43,7 +43,8 @@ private:
 
     // Start-up, in MainMenuLoading.cpp.
     void loadResourcesStep(std::size_t index);
-    void createHeader();
+    void initLocalInfoElements();
+    void initLocaMenulItems();
     void createDialog();
     void createPaddleChooser();
     void createTypeChooser();
@@ -57,33 +58,39 @@ private:
     MenuPanel* panelOf(mainMenuState screen) const;
     void pushScreen(mainMenuState screen);
     void popScreen(bool flash = false);
-    void showCurrentScreen(mainMenuState left, bool flash);
+    void setCurrentMenuState(mainMenuState screen, mainMenuState left, bool flash);
     void playTransition(bool flash);
+    void onEnterAfterGamesTransitionGlow();
     void openDialog(dialogOptions dialogCase, int price = 0);
     void back();
     void startMatch();
+    static void startGameCallback();
     void quit();
     static void terminateApp();
 
     // Input, in MainMenuInput.cpp.
     bool takesInputOn(mainMenuState screen) const;
     bool takeKey();
+    void setKeysAreReady() { m_keysReady = true; }
     void keyBackClicked() override;
     void keyMenuClicked() override;
     void exitCallback();
-    void cancelCallback(mainMenuState screen);
     void soundSelectCallback();
     void contactChosenCallback(contactOption option);
     void openPaddleSelectCallback(int player);
     void paddleChosenCallback(int player, int paddle);
+    void paddleChoseCancellCallback();
     void applyPaddle(int player, int paddle);
     void unlockChosenPaddle();
     void dialogPositiveCallback();
-    void typeSelectCallback(gameMode mode);
+    void dialogNegativeCallback();
+    void typeSelectAdventureCallback();
+    void typeSelectFreeGamesCallback();
     void adventureStartCallback(int level);
     void adventureLockedCallback();
     void adventureAnnounceCallback();
     void freeGamesStartCallback();
+    void numOfPlayersChangedCallback();
 
     std::vector<mainMenuState> m_screens{mainMenuState::loading}; // never empty
     InputLock m_lock{*this};

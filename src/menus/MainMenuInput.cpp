@@ -29,6 +29,14 @@ MyAnalyticsController& analytics() {
     return *MyAnalyticsController::GetInstance();
 }
 
+/// Either mode begins without a second human.
+void beginMode(gameMode mode) {
+    GameState& game = *GameState::GetInstance();
+    game.setCurrentGameMode(mode);
+    game.setSplitScreen(false);
+    game.setPlayerControlsSide(playerTwo, noSide);
+}
+
 } // namespace
 
 /// A panel's report arrives a frame after its touch, when that panel may be gone.
@@ -39,7 +47,7 @@ bool MainMenu::takesInputOn(mainMenuState screen) const {
 bool MainMenu::takeKey() {
     if (m_lock.isLocked() || !std::exchange(m_keysReady, false))
         return false;
-    runAfter(keyLockTime, [this] { m_keysReady = true; });
+    runAfter(keyLockTime, [this] { setKeysAreReady(); });
     return true;
 }
 
@@ -57,11 +65,6 @@ void MainMenu::keyMenuClicked() {
 
 void MainMenu::exitCallback() {
     if (!m_lock.isLocked())
-        back();
-}
-
-void MainMenu::cancelCallback(mainMenuState screen) {
-    if (takesInputOn(screen))
         back();
 }
 
@@ -93,7 +96,7 @@ void MainMenu::openPaddleSelectCallback(int player) {
     analytics().setUiInteraction(player == playerOne ? uiInteractionsEnum::paddleOne
                                                      : uiInteractionsEnum::paddleTwo);
     sounds().onClickSound();
-    if (!GameState::GetInstance()->isSplitScreen())
+    if (player == playerOne && !GameState::GetInstance()->isSplitScreen())
         GameState::GetInstance()->setPaddlesWasVisited();
     m_paddleChooser->forPlayerId(player);
     pushScreen(mainMenuState::paddles);
@@ -109,6 +112,11 @@ void MainMenu::paddleChosenCallback(int player, int paddle) {
         sounds().onClickShortSound();
         openDialog(unlockDialogFor(paddle), paddlePrice(paddle));
     }
+}
+
+void MainMenu::paddleChoseCancellCallback() {
+    if (takesInputOn(mainMenuState::paddles))
+        back();
 }
 
 void MainMenu::applyPaddle(int player, int paddle) {
@@ -150,21 +158,27 @@ void MainMenu::dialogPositiveCallback() {
     }
 }
 
-void MainMenu::typeSelectCallback(gameMode mode) {
+void MainMenu::dialogNegativeCallback() {
+    if (takesInputOn(mainMenuState::dialog))
+        back();
+}
+
+void MainMenu::typeSelectAdventureCallback() {
     if (!takesInputOn(mainMenuState::chooseType))
         return;
+    beginMode(gameMode::adventure);
     sounds().onClickSound();
-    GameState& game = *GameState::GetInstance();
-    game.setCurrentGameMode(mode);
-    game.setSplitScreen(false);
-    game.setPlayerControlsSide(playerTwo, noSide);
-    if (mode == gameMode::adventure) {
-        analytics().setUiInteraction(uiInteractionsEnum::chosePlayers);
-        pushScreen(mainMenuState::adventure);
-    } else {
-        game.setCurrentGameType(gameType::freeForAll);
-        pushScreen(mainMenuState::freeGames);
-    }
+    analytics().setUiInteraction(uiInteractionsEnum::chosePlayers);
+    pushScreen(mainMenuState::adventure);
+}
+
+void MainMenu::typeSelectFreeGamesCallback() {
+    if (!takesInputOn(mainMenuState::chooseType))
+        return;
+    beginMode(gameMode::freeGames);
+    GameState::GetInstance()->setCurrentGameType(gameType::freeForAll);
+    sounds().onClickSound();
+    pushScreen(mainMenuState::freeGames);
 }
 
 void MainMenu::adventureStartCallback(int level) {
@@ -198,6 +212,10 @@ void MainMenu::freeGamesStartCallback() {
     analytics().setCurrentScreen(gameScreensEnum::freeGames);
     analytics().setFreeGamesStarted();
     startMatch();
+}
+
+void MainMenu::numOfPlayersChangedCallback() {
+    m_header->updatePlayers();
 }
 
 } // namespace quib

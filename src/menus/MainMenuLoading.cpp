@@ -70,7 +70,11 @@ void MainMenu::loadResourcesStep(std::size_t index) {
          afterWork},
         wave,
         {[](M) { loadSheets({"boxes_DM1.plist"}); }, afterWork},
-        {[](M menu) { menu.createHeader(); }, afterWork},
+        {[](M menu) {
+             menu.initLocalInfoElements();
+             menu.initLocaMenulItems();
+         },
+         afterWork},
         wave,
         {[](M menu) { menu.createDialog(); }, afterWork},
         {[](M menu) { menu.createPaddleChooser(); }, afterWork},
@@ -88,8 +92,11 @@ void MainMenu::loadResourcesStep(std::size_t index) {
     runAfter(steps[index].pause, [this, index] { loadResourcesStep(index + 1); });
 }
 
-void MainMenu::createHeader() {
+void MainMenu::initLocalInfoElements() {
     m_backdrop.emplace(*this, MenuBackdrop::ZOrders{backgroundZ, coverZ, glowZ, flashZ});
+}
+
+void MainMenu::initLocaMenulItems() {
     m_header.emplace(*this, MenuHeader::ZOrders{headerZ, raisedHeaderZ},
                      MenuHeader::Events{
                          .back = [this] { exitCallback(); },
@@ -101,18 +108,19 @@ void MainMenu::createHeader() {
 
 void MainMenu::createDialog() {
     m_dialog = make<UIDialog>(
-        *this, [this] { dialogPositiveCallback(); },
-        [this] { cancelCallback(mainMenuState::dialog); });
+        *this, [this] { dialogPositiveCallback(); }, [this] { dialogNegativeCallback(); });
 }
 
 void MainMenu::createPaddleChooser() {
     m_paddleChooser = make<ContextMenuPaddles>(
         *this, [this](int player, int paddle) { paddleChosenCallback(player, paddle); },
-        [this] { cancelCallback(mainMenuState::paddles); });
+        [this] { paddleChoseCancellCallback(); });
 }
 
 void MainMenu::createTypeChooser() {
-    m_typeChooser = make<MenuChoseType>(*this, [this](gameMode mode) { typeSelectCallback(mode); });
+    m_typeChooser = make<MenuChoseType>(
+        *this, [this] { typeSelectAdventureCallback(); },
+        [this] { typeSelectFreeGamesCallback(); });
 }
 
 void MainMenu::createAdventure() {
@@ -123,7 +131,7 @@ void MainMenu::createAdventure() {
 
 void MainMenu::createFreeGames() {
     m_freeGames = make<MenuArenaSelect>(
-        *this, [this] { freeGamesStartCallback(); }, [this] { m_header->updatePlayers(); });
+        *this, [this] { freeGamesStartCallback(); }, [this] { numOfPlayersChangedCallback(); });
 }
 
 void MainMenu::loadResourcesDone() {

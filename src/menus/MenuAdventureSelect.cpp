@@ -24,7 +24,7 @@ MenuAdventureSelect::MenuAdventureSelect(Node& owner, std::function<void(int)> o
                                          std::function<void()> onAnnouncement)
     : m_onStart(owner, std::move(onStart)), m_onLocked(owner, std::move(onLocked)),
       m_onAnnouncement(owner, std::move(onAnnouncement)) {
-    m_startButton = addStartButton(*add<Menu>(0), [this] { confirm(m_carousel->selectedIndex()); });
+    m_startButton = addStartButton(*add<Menu>(0), [this] { onAdventureStartItemCallback(); });
 
     m_carousel = add<Carousel>(0, Carousel::row(cardSpacing, cardFalloff),
                                Carousel::Events{[this](int index) { confirm(index); }});
@@ -38,8 +38,7 @@ MenuAdventureSelect::MenuAdventureSelect(Node& owner, std::function<void(int)> o
 }
 
 void MenuAdventureSelect::onEnterAlt() {
-    for (LevelCard* card : m_cards)
-        card->update();
+    updateLevelsValues();
     m_startButton->setEnabled(true);
     m_carousel->open(GameState::GetInstance()->getLastLevelOpened(adventureWorld) - 1);
 }
@@ -52,6 +51,15 @@ void MenuAdventureSelect::onExitAlt() {
 void MenuAdventureSelect::setMenuEnabled(bool enabled) {
     m_startButton->setVisible(enabled);
     m_carousel->setEnabled(enabled);
+}
+
+void MenuAdventureSelect::updateLevelsValues() {
+    for (LevelCard* card : m_cards)
+        card->update();
+}
+
+void MenuAdventureSelect::onAdventureStartItemCallback() const {
+    confirm(m_carousel->selectedIndex());
 }
 
 void MenuAdventureSelect::confirm(int index) const {

@@ -23,6 +23,8 @@ public:
     void setMenuEnabled(bool enabled) override;
 
 private:
+    void updateLevelsValues();
+    void onAdventureStartItemCallback() const;
     void confirm(int index) const;
 
     OwnerCallback<int> m_onStart;

@@ -32,6 +32,9 @@ constexpr PerSide<Placement> sideButtons{{
     {.position = {266, 356}, .scale = Vec2(0.85f)},
 }};
 
+/// The bottom is always the first player's.
+constexpr std::array secondPlayerSides{rightSide, topSide, leftSide};
+
 /// The frames of a side's button, by who plays there.
 struct Badge {
     std::string_view normal;
@@ -71,8 +74,13 @@ constexpr std::array<Offer, gameTypeCount> offers{{
     {gameType::oneAgainstAll, "ONE AGAINST ALL", allSides, {blue, orange, orange, orange}},
 }};
 
-int offerIndex(gameType type) {
+int currentOfferIndex() {
+    const gameType type = GameState::GetInstance()->getCurrentGameType();
     return static_cast<int>(std::ranges::find(offers, type, &Offer::type) - offers.begin());
+}
+
+const Offer& currentOffer() {
+    return offers[currentOfferIndex()];
 }
 
 } // namespace
@@ -114,7 +122,7 @@ void MenuArenaSelect::addSideButtons() {
     const UiLayout layout;
     m_sideButtons[bottomSide] = addAt<Button>(*m_buttons, layout.uniform(sideButtons[bottomSide]),
                                               playerOneBadge.normal, playerOneBadge.pressed);
-    for (const int side : {rightSide, topSide, leftSide}) {
+    for (const int side : secondPlayerSides) {
         m_sideButtons[side] =
             addAt<Button>(*m_buttons, layout.uniform(sideButtons[side]), autopilotBadge.normal,
                           autopilotBadge.pressed, [this, side] { sideCallback(side); });
@@ -122,10 +130,8 @@ void MenuArenaSelect::addSideButtons() {
 }
 
 void MenuArenaSelect::onEnterAlt() {
-    const GameState& game = *GameState::GetInstance();
     m_buttons->setEnabled(true);
-    showGameType(game.getCurrentGameType());
-    setSecondPlayerSide(game.getPlayerControlledSide(playerTwo));
+    updateState();
 }
 
 void MenuArenaSelect::onExitAlt() {
@@ -139,11 +145,10 @@ void MenuArenaSelect::startCallback() {
 }
 
 void MenuArenaSelect::stepGameType(int steps) {
-    GameState& game = *GameState::GetInstance();
     SoundManager::GetInstance()->onClickShortSound();
-    const int index = offerIndex(game.getCurrentGameType()) + steps;
-    game.setCurrentGameType(offers[(index + gameTypeCount) % gameTypeCount].type);
-    showGameType(game.getCurrentGameType());
+    const int index = (currentOfferIndex() + steps + gameTypeCount) % gameTypeCount;
+    GameState::GetInstance()->setCurrentGameType(offers[index].type);
+    updateCurrentGameType();
     setSecondPlayerSide(noSide);
 }
 
@@ -153,18 +158,30 @@ void MenuArenaSelect::sideCallback(int side) {
     setSecondPlayerSide(wasHuman ? noSide : side);
 }
 
-void MenuArenaSelect::showGameType(gameType type) {
-    const Offer& offer = offers[offerIndex(type)];
-    m_title->setText(offer.title);
-    for (int side = 0; side < sideCount; ++side) {
-        m_sideButtons[side]->setVisible(offer.sides[side]);
-        m_sidePictures[side]->setColor(offer.colors[side]);
-    }
-    m_preview->start(type);
+void MenuArenaSelect::updateState() {
+    updateCurrentGameType();
+    setSecondPlayerSide(GameState::GetInstance()->getPlayerControlledSide(playerTwo));
+}
+
+void MenuArenaSelect::updateCurrentGameType() {
+    updatePlayerSideState();
+    m_title->setText(currentOffer().title);
+    m_preview->startModeAnimation(currentOffer().type);
+    setCurrentSideColors();
+}
+
+void MenuArenaSelect::updatePlayerSideState() {
+    for (int side = 0; side < sideCount; ++side)
+        m_sideButtons[side]->setVisible(currentOffer().sides[side]);
+}
+
+void MenuArenaSelect::setCurrentSideColors() {
+    for (int side = 0; side < sideCount; ++side)
+        m_sidePictures[side]->setColor(currentOffer().colors[side]);
 }
 
 void MenuArenaSelect::setSecondPlayerSide(int secondSide) {
-    for (const int side : {rightSide, topSide, leftSide}) {
+    for (const int side : secondPlayerSides) {
         const Badge& badge = side == secondSide ? playerTwoBadge : autopilotBadge;
         m_sideButtons[side]->normalPicture().setFrame(badge.normal);
         m_sideButtons[side]->pressedPicture().setFrame(badge.pressed);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/GameTypes.h"
 #include "core/Sides.h"
 #include "ui/MenuPanel.h"
 #include "ui/OwnerCallback.h"
@@ -33,7 +32,10 @@ private:
     void startCallback();
     void stepGameType(int steps);
     void sideCallback(int side);
-    void showGameType(gameType type);
+    void updateState();
+    void updateCurrentGameType();
+    void updatePlayerSideState();
+    void setCurrentSideColors();
     void setSecondPlayerSide(int secondSide);
 
     OwnerCallback<> m_onStart;

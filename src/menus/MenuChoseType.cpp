@@ -59,7 +59,8 @@ TextLabel* addReading(Node& panel, std::string_view caption, float y) {
 
 } // namespace
 
-MenuChoseType::MenuChoseType(Node& owner, std::function<void(gameMode)> onChosen)
+MenuChoseType::MenuChoseType(Node& owner, std::function<void()> onAdventure,
+                             std::function<void()> onFreeGames)
     : m_buttons(add<Menu>(buttonsZ)) {
     constexpr Card adventure{
         100,  "mMenuTypeAdventure.png", "advButtonGlow.png", "advButton.png", "advDescription.png",
@@ -68,9 +69,8 @@ MenuChoseType::MenuChoseType(Node& owner, std::function<void(gameMode)> onChosen
         529,  "mMenuTypeFreeGames.png", "fgButtonGlow.png", "fgButton.png", "fgDescription.png",
         0.55f};
 
-    const OwnerCallback<gameMode> report(owner, std::move(onChosen));
-    addCard(adventure, [report] { report(gameMode::adventure); });
-    addCard(freeGames, [report] { report(gameMode::freeGames); });
+    addCard(adventure, OwnerCallback<>(owner, std::move(onAdventure)));
+    addCard(freeGames, OwnerCallback<>(owner, std::move(onFreeGames)));
 
     m_progress = addReading(*this, "OVERALL PROGRESS", progressY);
     m_medal = addReading(*this, "PERFORMANCE", medalY);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/GameTypes.h"
 #include "ui/MenuPanel.h"
 
 #include <vector>
@@ -15,8 +14,9 @@ class TextLabel;
 /// The first screen: adventure or free games, and how far the adventure has come.
 class MenuChoseType final : public MenuPanel {
 public:
-    /// `onChosen` arrives at `owner`'s next action step.
-    MenuChoseType(Node& owner, std::function<void(gameMode)> onChosen);
+    /// The call-backs arrive at `owner`'s next action step.
+    MenuChoseType(Node& owner, std::function<void()> onAdventure,
+                  std::function<void()> onFreeGames);
 
     void onEnterAlt() override;
     void setMenuEnabled(bool enabled) override;

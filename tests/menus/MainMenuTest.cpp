@@ -196,6 +196,27 @@ TEST(MainMenu, aPurchaseThatIsDeclinedOrUnaffordableReturnsToTheChooser) {
     }
 }
 
+TEST(MainMenu, onlyALonePlayersVisitToTheChooserEndsTheHintOfAnAffordablePaddle) {
+    Menus game;
+    gameState().addToBalance(20000);
+    setUpFreeGame(game, gameType::duel, topSide);
+    for (const char* button : {"menuPaddleFrame0.png", "menuPaddleFrame1.png"}) {
+        press(game, button);
+        press(game, "CANCEL");
+    }
+    EXPECT_FALSE(game.shows("menuPaddleUpgrade.png")); // the hint is for the match's menu alone
+
+    // The second player's button outlasts the split screen by a frame.
+    game.flick(game.placeOf("mMenuFreeGamesCntrPlayer2.png"));
+    game.flick(game.placeOf("menuPaddleFrame1.png"));
+    settle(game);
+    press(game, "CANCEL");
+    EXPECT_TRUE(gameState().shouldPaddlesMenuBeVisited());
+
+    press(game, "menuPaddleFrame0.png");
+    EXPECT_FALSE(gameState().shouldPaddlesMenuBeVisited());
+}
+
 TEST(MainMenu, showsWhatAMatchChangedAtOnceOnTheReturn) {
     Menus game;
     startFreeGame(game, gameType::duel);
