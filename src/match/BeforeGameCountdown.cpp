@@ -12,12 +12,13 @@ BeforeGameCountdown::BeforeGameCountdown(const MatchViews& views, PhysicsWorld& 
 
 void BeforeGameCountdown::startCountDownAction(const std::function<void()>& onEnd) {
     const Ref<Action> beat = act::delay(CountdownBadge::beat);
-    const auto show = [this](int side) { return act::call([this, side] { showSide(side); }); };
+    const auto show = [this](int side) { return act::call([this, side] { countDownStep(side); }); };
     runAction({beat, show(bottomSide), beat, show(rightSide), beat, show(topSide), beat,
-               show(leftSide), beat, act::call([this] { fadeAway(); }), beat, act::call(onEnd)});
+               show(leftSide), beat, act::call([this] { countDownAway(); }), beat,
+               act::call(onEnd)});
 }
 
-void BeforeGameCountdown::showSide(int side) {
+void BeforeGameCountdown::countDownStep(int side) {
     if (side == bottomSide)
         SoundManager::GetInstance()->onCountDownStepGoSound(); // one sound holds all the beats
     m_world.startShowTheSideId(side);
@@ -26,7 +27,7 @@ void BeforeGameCountdown::showSide(int side) {
         badge.showStep(side);
 }
 
-void BeforeGameCountdown::fadeAway() {
+void BeforeGameCountdown::countDownAway() {
     m_world.removePlayersIcons();
     for (const CountdownBadge& badge : m_badges)
         badge.fadeAway();

@@ -18,8 +18,8 @@ public:
     void startCountDownAction(const std::function<void()>& onEnd);
 
 private:
-    void showSide(int side);
-    void fadeAway();
+    void countDownStep(int side);
+    void countDownAway();
 
     PhysicsWorld& m_world;
     ScoreManager& m_rules;

@@ -149,7 +149,7 @@ void HelloWorld::gameOver() {
         endPlay();
 
     const bool won = m_rules->getWinner() == playerOneWins;
-    const int lives = won ? m_rules->playerOneLives() : 0;
+    const int lives = won ? m_rules->getWinnerLifesLeft() : 0;
     m_overlay->setPlayersLifesLeft(lives, won);
     m_hud->prepareScoreAwardAnimation(lives, won);
     runAfter(awardDelay, [this] { onScore(); });
@@ -170,6 +170,10 @@ void HelloWorld::onScore() {
         endPlay();
     showBanner();
     m_hud->startScoreAwardAnimation();
+}
+
+void HelloWorld::cannonWinAnimation(int corner) {
+    m_world->fireCannonConfetti(corner);
 }
 
 void HelloWorld::gameOverShowAfterGameScene() {
@@ -216,8 +220,12 @@ void HelloWorld::restartCallback() {
     m_loadingScreen->restartGame();
     addChild(m_loadingScreen, loadingScreenZ);
     setViewsVisible(false);
-    runAction({act::delay(retypeDelay), act::call([this] { typeInstructions(); }),
-               act::delay(typingTime), act::call([this] { restartGameStepTwo(); })});
+    runAfter(retypeDelay, [this] { restartGame(); });
+}
+
+void HelloWorld::restartGame() {
+    typeInstructions();
+    runAfter(typingTime, [this] { restartGameStepTwo(); });
 }
 
 void HelloWorld::restartGameStepTwo() {

@@ -84,11 +84,13 @@ private:
     bool isWinnerHuman() const;
     void endPlay();
     void onScore();
+    void cannonWinAnimation(int corner);
     void gameOverShowAfterGameScene();
     void openOverlay(contextMenuState menu, bool won);
     void closeOverlay();
     void continusCallback(continueMode mode);
     void restartCallback();
+    void restartGame();
     void restartGameStepTwo();
     static void exitCallback();
     static void showBanner();

@@ -92,7 +92,7 @@ void HelloWorld::createViews() {
 
 void HelloWorld::createHud() {
     AwardSequence::Cues cues{[this] { gameOverShowAfterGameScene(); },
-                             [this](int corner) { m_world->fireCannonConfetti(corner); }};
+                             [this](int corner) { cannonWinAnimation(corner); }};
     m_hud = add<ScoreHud>(hudZ, *this, *m_levelSettings, std::move(cues));
 }
 

@@ -38,10 +38,14 @@ void ScoreHud::restartGame() {
 
 void ScoreHud::prepareScoreAwardAnimation(int lives, bool won) {
     if (m_earning && !won)
-        runAfter(forfeitDelay, [this] { m_coins->resetScorePanel(); });
+        startAdventureLostScoreAnimation();
     // Balls still meet bonuses for a while, and the counter must not show coins that are not paid.
     m_earning = false;
     m_award = settleMatch(m_settings, {won, lives, m_coinsEarned});
+}
+
+void ScoreHud::startAdventureLostScoreAnimation() {
+    runAfter(forfeitDelay, [this] { m_coins->resetScorePanel(); });
 }
 
 void ScoreHud::onPlayerGoalScores(int side) {
@@ -60,8 +64,12 @@ void ScoreHud::onPlayerBoxDestroyed(int side) {
     earn(side, cubeReward);
 }
 
+bool ScoreHud::isNotCoins(int side) const {
+    return !m_earning || side != bottomSide;
+}
+
 void ScoreHud::earn(int side, int coins) {
-    if (!m_earning || side != bottomSide)
+    if (isNotCoins(side))
         return;
     m_coinsEarned += coins;
     m_coins->addScore(coins);

@@ -27,6 +27,8 @@ public:
     void onPlayerBoxDestroyed(int side) override;
 
 private:
+    void startAdventureLostScoreAnimation();
+    bool isNotCoins(int side) const;
     void earn(int side, int coins);
 
     const LevelSettings& m_settings;

@@ -68,8 +68,11 @@ void ScoreManager::theGameOver() {
     m_launcher->stop();
 }
 
-int ScoreManager::playerOneLives() const {
-    return contendersOf(m_type).front().livesLeft(m_settings, m_world.getPlayersScores());
+int ScoreManager::getWinnerLifesLeft() const {
+    for (const Contender& contender : contendersOf(m_type))
+        if (contender.id == getWinner())
+            return contender.livesLeft(m_settings, m_world.getPlayersScores());
+    return 0;
 }
 
 void ScoreManager::setScores(const PerSide<int>& conceded) {
@@ -79,10 +82,7 @@ void ScoreManager::setScores(const PerSide<int>& conceded) {
             takeOut(contender);
         m_livesDisplay.setPlayerLifes(contender.slot, lives);
     }
-    if (!isGameOver()) {
-        m_standing.goalReached = isGoalReached();
-        m_winner = decideWinner(m_type, m_standing);
-    }
+    checkIfGameOver();
 }
 
 void ScoreManager::takeOut(const Contender& contender) {
@@ -91,6 +91,13 @@ void ScoreManager::takeOut(const Contender& contender) {
         m_world.setPlayerIDoutOfGame(side);
     }
     m_livesDisplay.setPlayerOutOfGame(contender.slot);
+}
+
+void ScoreManager::checkIfGameOver() {
+    if (isGameOver())
+        return;
+    m_standing.goalReached = isGoalReached();
+    m_winner = decideWinner(m_type, m_standing);
 }
 
 bool ScoreManager::isGoalReached() const {

@@ -31,12 +31,13 @@ public:
     bool isGameOver() const { return m_winner.has_value(); }
     /// The id of a `Contender`, or `noWinner`.
     int getWinner() const { return m_winner.value_or(noWinner); }
-    /// What player one's side or team has left.
-    int playerOneLives() const;
+    /// 0 without a winner.
+    int getWinnerLifesLeft() const;
 
 private:
     void setScores(const PerSide<int>& conceded);
     void takeOut(const Contender& contender);
+    void checkIfGameOver();
     bool isGoalReached() const;
 
     PhysicsWorld& m_world;
