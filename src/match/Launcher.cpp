@@ -1,9 +1,13 @@
 #include "match/Launcher.h"
 
+#include "arena/Ball.h"
 #include "arena/PhysicsWorld.h"
 #include "core/GameState.h"
 #include "core/LevelSettings.h"
 #include "core/Random.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quib {
 namespace {
@@ -18,6 +22,14 @@ constexpr float extraDelayAfterBonusMap = 6;
 constexpr float bonusRetryDelay = 1;
 constexpr int leastBonusDelay = 5;
 constexpr int bonusDelaySpread = 10;
+
+/// Such a ball may pass between two walls for ever. One that grazes a cube can leave it so.
+bool goesStraightAcross(const Ball* ball) {
+    constexpr float leastDrift = 0.05f; // m/s
+    const Vec2 velocity = ball->velocity();
+    return ball->magnetHolder() == noSide &&
+           std::min(std::abs(velocity.x), std::abs(velocity.y)) < leastDrift;
+}
 
 } // namespace
 
@@ -54,14 +66,23 @@ void Launcher::spawnNewBall() {
         return;
     m_beatsToSkip = m_settings.getBallSpawnStepInterval();
 
-    // Balls that still wait in a cannon are not counted.
-    const int room = m_settings.getMaxNumOfBallsOnArena() - m_world.getNumOfActiveBalls();
+    const int room = roomForBalls();
     if (room <= 0 || !launchBall(chooseCannon()) || room == 1)
         return;
     if (m_settings.isSpawnOneByOne())
-        runAfter(beat, [this] { launchBall(chooseCannon()); });
+        runAfter(beat, [this] { spawnOneMoreNewBall(); });
     if (m_settings.isSpawnDouble())
         launchBall(drawOtherCannon());
+}
+
+int Launcher::roomForBalls() const {
+    const int room = m_settings.getMaxNumOfBallsOnArena() - m_world.getNumOfActiveBalls();
+    // An arena full of balls that nobody can reach would stall the match, so it gets one more.
+    return room <= 0 && std::ranges::all_of(m_world.balls(), goesStraightAcross) ? 1 : room;
+}
+
+void Launcher::spawnOneMoreNewBall() {
+    launchBall(chooseCannon());
 }
 
 bool Launcher::launchBall(int cannon) {
@@ -109,12 +130,19 @@ void Launcher::fireWhenRaised(const ballSpawnOptions& options, const bonusParam&
 
 int Launcher::chooseCannon() const {
     // Each cannon gets its turn before any fires again.
+    const std::optional<int> unused = getNextNonactivatedCannonId();
+    return unused ? *unused : drawOtherCannon();
+}
+
+std::optional<int> Launcher::getNextNonactivatedCannonId() const {
     PerSide<int> unused{};
     int unusedCount = 0;
     for (int cannon = 0; cannon < m_cannonCount; ++cannon)
         if (!m_world.isCannonActivated(cannon))
             unused[unusedCount++] = cannon;
-    return unusedCount > 0 ? unused[randomBelow(unusedCount)] : drawOtherCannon();
+    if (unusedCount == 0)
+        return std::nullopt;
+    return unused[randomBelow(unusedCount)];
 }
 
 int Launcher::drawOtherCannon() const {

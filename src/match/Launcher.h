@@ -25,11 +25,16 @@ public:
 
 private:
     void spawnNewBall();
+    /// Balls that still wait in a cannon take up none.
+    int roomForBalls() const;
+    void spawnOneMoreNewBall();
     /// Returns false if the cannon is busy.
     bool launchBall(int cannon);
     bool spawnBonusRegular();
     void fireWhenRaised(const ballSpawnOptions& options, const bonusParam& bonus);
     int chooseCannon() const;
+    /// Empty once every cannon in use has risen.
+    std::optional<int> getNextNonactivatedCannonId() const;
     int drawOtherCannon() const;
     bool canPlusLifeBeSpawned() const;
 

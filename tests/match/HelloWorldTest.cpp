@@ -10,8 +10,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr int magnetPaddle = 3;
-
 MATCHER_P(IsOneStepOnFrom, ball, "") {
     const Vec2 step = arg.position - ball.position;
     return std::hypot(step.x, step.y) < 0.5f;
@@ -107,7 +105,7 @@ TEST(Pause, StopsEverythingAndPlayGoesOnWhereItStopped) {
     game.start();
     float played = 0;
     for (int pause = 0; pause < 10; ++pause) {
-        game.tap({50, 50}); // the feature's button, so that the energy keeps changing
+        game.tap(featureButton); // so that the energy keeps changing
         game.play(2.7f);
         game.key(Key::menu);
         const MatchReport atPause = *game.match();

@@ -23,6 +23,9 @@ inline constexpr int cubesLevel = 3;
 inline constexpr int oneByOneLevel = 4;
 inline constexpr int survivalLevel = 5; ///< 35 s, with double launches.
 
+/// On a single screen.
+inline constexpr Vec2 featureButton{50, 50};
+
 inline GameState& gameState() {
     return *GameState::GetInstance();
 }

@@ -47,6 +47,8 @@ public:
     // Short cuts to a result. They put balls into the arena, which no player could.
     /// Sends a ball of `scorer` over a side's goal line, and returns once it has counted.
     void concede(int side, int scorer = noSide);
+    /// Goals against a side, until it is out or the match is over.
+    void knockOut(int side);
     /// From play to game over, by goals against player one's rivals. Without rivals the bot plays
     /// the match out, and may lose it.
     void win();
@@ -55,8 +57,6 @@ public:
 
 private:
     static constexpr float defaultLimit = 600; // seconds
-
-    void knockOut(int side);
 
     std::vector<PaddleBot> m_bots;
 };
