@@ -2,6 +2,7 @@
 
 #include "playtest/Timing.h"
 #include "support/MatchStage.h"
+#include "support/MenuWalk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,33 @@ void matchFrame(benchmark::State& state, const MatchSetup& setup, float warmUpSe
         state.SkipWithError("the match ended while it was measured");
 }
 
+void menuFrame(benchmark::State& state, void (*open)(Playtest&)) {
+    Playtest game(screen);
+    waitOutLogo(game);
+    open(game);
+    measure(state, game, [] {});
+}
+
+void stayOnFirstScreen(Playtest& /*game*/) {}
+
+void openPaddleChooser(Playtest& game) {
+    openAdventure(game);
+    press(game, "menuPaddleFrame0.png");
+}
+
+void openPauseMenu(Playtest& game) {
+    startFreeGame(game, gameType::freeForAll);
+    beginPlay(game);
+    game.key(Key::back);
+    settle(game);
+}
+
+/// From nothing to the first picture: the sound device, the context and the logo.
+void launchToLogo(benchmark::State& state) {
+    while (state.KeepRunning())
+        Playtest(screen).draw();
+}
+
 void asFrames(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(measuredFrames)->Unit(benchmark::kMillisecond);
 }
@@ -48,6 +76,12 @@ BENCHMARK_CAPTURE(matchFrame, level40, MatchSetup{.level = 40}, 12)->Apply(asFra
 BENCHMARK_CAPTURE(matchFrame, fullCubeMap, MatchSetup{.type = gameType::breakoutCubes}, 4)
     ->Apply(asFrames);
 BENCHMARK_CAPTURE(matchFrame, splitScreen, MatchSetup{.secondSide = topSide}, 12)->Apply(asFrames);
+BENCHMARK_CAPTURE(menuFrame, firstScreen, stayOnFirstScreen)->Apply(asFrames);
+BENCHMARK_CAPTURE(menuFrame, levels, openAdventure)->Apply(asFrames);
+BENCHMARK_CAPTURE(menuFrame, freeGames, openFreeGames)->Apply(asFrames);
+BENCHMARK_CAPTURE(menuFrame, paddles, openPaddleChooser)->Apply(asFrames);
+BENCHMARK_CAPTURE(menuFrame, pause, openPauseMenu)->Apply(asFrames);
+BENCHMARK(launchToLogo)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quib

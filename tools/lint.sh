@@ -30,6 +30,6 @@ done
 forbid "only the engine and the hosts see SDL, OpenGL ES and JNI" '#include <(SDL|GLES|jni)' \
   --exclude-dir=engine --exclude-dir=host src tools
 
-sources '*.cpp' | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p build/release --quiet \
-  --extra-arg=-Wno-unknown-warning-option 2>&1 | { grep -vE '^[0-9]+ warnings? generated' || true; }
+sources '*.cpp' | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p build/release --quiet 2>&1 |
+  { grep -vE '^[0-9]+ warnings? generated' || true; }
 echo "lint: clean"

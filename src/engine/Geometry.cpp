@@ -13,6 +13,11 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, glm::min(end(), other.end()) - low};
 }
 
+Rect Rect::including(const Rect& other) const {
+    const Vec2 low = glm::min(origin, other.origin);
+    return {low, glm::max(end(), other.end()) - low};
+}
+
 Transform Transform::operator*(const Transform& inner) const {
     const auto turn = [this](Vec2 axis) { return matrix[0] * axis.x + matrix[1] * axis.y; };
     return {{turn(inner.matrix[0]), turn(inner.matrix[1]), (*this)(inner.matrix[2])}};

@@ -29,6 +29,8 @@ struct Rect {
     /// Borders included.
     bool contains(Vec2 point) const;
     Rect intersection(const Rect& other) const;
+    /// The smallest rectangle around both.
+    Rect including(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

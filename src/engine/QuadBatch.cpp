@@ -3,7 +3,10 @@
 #include "engine/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace quib {
 namespace {
@@ -111,25 +114,55 @@ void QuadBatch::begin(const Rect& viewport) {
 }
 
 void QuadBatch::add(const Texture& texture, const Quad& quad, bool blended) {
-    if (&texture != m_texture || blended != m_blended || m_quads.size() == mostQuads)
-        flush();
-    m_texture = &texture;
-    m_blended = blended;
-    for (Vertex& vertex : m_quads.emplace_back(quad)) {
+    Rect box{quad[0].position, {}};
+    for (const Vertex& vertex : quad)
+        box = box.including({vertex.position, {}});
+
+    Run& run = runFor(texture, blended, box);
+    run.bounds = run.quads.empty() ? box : run.bounds.including(box);
+    run.boxes.push_back(box);
+    for (Vertex& vertex : run.quads.emplace_back(quad)) {
         vertex.position = vertex.position * m_toClipSpace - 1.0f;
         vertex.texel /= texture.size;
     }
+    if (run.quads.size() == mostQuads)
+        flush();
 }
 
 void QuadBatch::flush() {
-    if (m_quads.empty())
-        return;
-    (m_blended ? glEnable : glDisable)(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, m_texture->name);
-    fill(GL_ARRAY_BUFFER, m_quads, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads.size() * quadCorners.size()),
+    for (Run& run : std::span(m_runs).first(std::exchange(m_runCount, 0)))
+        draw(run);
+}
+
+bool QuadBatch::Run::overlaps(const Rect& box) const {
+    const auto meets = [&](const Rect& other) { return !other.intersection(box).isEmpty(); };
+    return meets(bounds) && std::ranges::any_of(boxes, meets);
+}
+
+QuadBatch::Run& QuadBatch::runFor(const Texture& texture, bool blended, const Rect& box) {
+    const std::span runs = std::span(m_runs).first(m_runCount);
+    const auto latest = std::find_if(runs.rbegin(), runs.rend(), [&](const Run& run) {
+        return run.texture == &texture && run.blended == blended;
+    });
+    if (latest != runs.rend() &&
+        std::none_of(runs.rbegin(), latest, [&](const Run& run) { return run.overlaps(box); }))
+        return *latest;
+
+    m_runs.resize(std::max(m_runs.size(), m_runCount + 1));
+    Run& run = m_runs[m_runCount++];
+    run.texture = &texture;
+    run.blended = blended;
+    return run;
+}
+
+void QuadBatch::draw(Run& run) {
+    (run.blended ? glEnable : glDisable)(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, run.texture->name);
+    fill(GL_ARRAY_BUFFER, run.quads, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads.size() * quadCorners.size()),
                    GL_UNSIGNED_SHORT, nullptr);
-    m_quads.clear();
+    run.quads.clear();
+    run.boxes.clear();
     ++m_drawCalls;
 }
 

@@ -9,7 +9,10 @@ namespace quib {
 
 struct Texture;
 
-/// The one path to OpenGL ES: collects textured quads, and draws them when the state changes.
+/// The one path to OpenGL ES: collects textured quads and draws them in few calls.
+///
+/// A quad joins an earlier call with its texture whenever nothing in between lies under it, so a
+/// row of captioned buttons takes two calls, not two a button.
 class QuadBatch {
 public:
     struct Vertex {
@@ -35,13 +38,26 @@ public:
     int drawCalls() const { return m_drawCalls; }
 
 private:
+    /// The quads of one draw call.
+    struct Run {
+        const Texture* texture = nullptr;
+        bool blended = true;
+        std::vector<Quad> quads;
+        std::vector<Rect> boxes; // one a quad
+        Rect bounds;             // around them all
+
+        bool overlaps(const Rect& box) const;
+    };
+
+    Run& runFor(const Texture& texture, bool blended, const Rect& box);
+    void draw(Run& run);
+
     unsigned m_program = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
     Vec2 m_toClipSpace{};
-    std::vector<Quad> m_quads;
-    const Texture* m_texture = nullptr;
-    bool m_blended = true;
+    std::vector<Run> m_runs;    // kept from frame to frame, with their memory
+    std::size_t m_runCount = 0; // of those, the ones in use
     int m_drawCalls = 0;
 };
 

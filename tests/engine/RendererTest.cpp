@@ -112,6 +112,20 @@ TEST_F(RendererTest, TintAndOpacityStayWithTheSprite) {
     EXPECT_EQ(Engine::get().renderer().drawCalls(), 1);
 }
 
+TEST_F(RendererTest, DrawCallsMergeOnlyWhereTheOrderCannotShow) {
+    paintCells({"R"}, 40).savePng(folder.path("red.png"));
+    for (const float x : {140.0f, 180.0f, 220.0f}) {
+        put<Sprite>("full")->setPosition({x, 260});
+        put<Sprite>(std::cref(pictureFile("red.png")))->setPosition({x, 260});
+    }
+    EXPECT_EQ(sample(), "RRR. .... .... .... ");
+    EXPECT_EQ(Engine::get().renderer().drawCalls(), 2);
+
+    put<Sprite>("full")->setPosition({180, 260});
+    EXPECT_EQ(sample(), "RWR. .... .... .... ");
+    EXPECT_EQ(Engine::get().renderer().drawCalls(), 3);
+}
+
 TEST_F(RendererTest, ClipsFollowALetterboxedViewport) {
     auto* clip = Stage::root().add<ClipNode>(0, Rect{{160, 120}, {80, 120}});
     auto* sprite = clip->add<Sprite>(0, "full");

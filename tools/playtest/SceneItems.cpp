@@ -6,15 +6,10 @@
 #include "engine/ProgressTimer.h"
 #include "engine/TextLabel.h"
 
-#include <glm/common.hpp>
+#include <algorithm>
 
 namespace quib {
 namespace {
-
-Rect around(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::min(a.origin, b.origin);
-    return {low, glm::max(a.end(), b.end()) - low};
-}
 
 class Lister final : public Painter {
 public:
@@ -59,7 +54,7 @@ private:
             items.push_back(std::move(item));
             return;
         }
-        items.back().box = around(items.back().box, item.box);
+        items.back().box = items.back().box.including(item.box);
         items.back().opacity = std::max(items.back().opacity, item.opacity);
     }
 
