@@ -19,8 +19,8 @@ constexpr float growthPerSecond = 0.1f;
 /// Brakes the shot until its first apex.
 constexpr float launchDamping = 8;
 constexpr float speedUpFactor = 1.5f;
-constexpr float nudgeSpeed = 0.01f; // m/s
 constexpr int freshUpdateCount = 4;
+constexpr Vec2 towardsBottomSide{0, -1};
 
 /// Updates between a launch and the first dot of its trail.
 constexpr int trailDelay = 2;
@@ -130,6 +130,16 @@ void Ball::modifyBallSpeed() {
         setSpeed(m_flight.limits.max);
 }
 
+Vec2 Ball::heading() const {
+    // A ball left at rest would lie out of every paddle's reach, and in time such balls would stop
+    // the launches.
+    for (const Vec2 way : {velocity(), arenaCentre - position()}) {
+        if (const Vec2 direction = withLength(way, 1); direction != Vec2(0))
+            return direction;
+    }
+    return towardsBottomSide;
+}
+
 float Ball::getHeight() const {
     return m_flight.size * baseHeight;
 }
@@ -159,10 +169,6 @@ void Ball::releaseFromMagnet() {
     m_context.world.DestroyJoint(std::exchange(m_flight.magnetJoint, nullptr));
     m_flight.magnetHolder = noSide;
     m_flight.limits.min = m_flight.baseLimits.min;
-    // The speed limits need a direction. Without one the ball would lie out of every paddle's
-    // reach, and in time such balls would stop the launches.
-    if (withLength(velocity(), 1) == Vec2(0))
-        m_body->SetLinearVelocity(toBox2d(withLength(arenaCentre - position(), nudgeSpeed)));
 }
 
 void Ball::enterPlay(const ballSpawnOptions& options) {
@@ -186,7 +192,7 @@ void Ball::place(Vec2 point, Vec2 velocity) {
 }
 
 void Ball::setSpeed(float speed) {
-    m_body->SetLinearVelocity(toBox2d(withLength(velocity(), speed)));
+    m_body->SetLinearVelocity(toBox2d(heading() * speed));
 }
 
 void Ball::fitCircleToSize() {

@@ -50,13 +50,15 @@ public:
     void updateSpritePosition();
     /// The update of a sub-step that is not drawn.
     void updateTailPosition();
-    /// Brings a moving ball within its current speed limits.
+    /// Brings the ball within its current speed limits, along its heading.
     void modifyBallSpeed();
 
     int ballId() const { return m_id; }
     b2Body& body() const { return *m_body; }
     Vec2 position() const { return fromBox2d(m_body->GetPosition()); }
     Vec2 velocity() const { return fromBox2d(m_body->GetLinearVelocity()); }
+    /// A unit vector, also for a ball at rest: that one heads for the centre.
+    Vec2 heading() const;
     float radius() const { return m_fixture->GetShape()->m_radius; }
     const SpeedRange& currentSpeedLimits() const { return m_flight.limits; }
     bool isInPlay() const { return m_inPlay; }

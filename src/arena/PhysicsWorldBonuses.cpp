@@ -9,7 +9,9 @@
 #include "core/SoundManager.h"
 #include "paddles/Player.h"
 
+#include <algorithm>
 #include <box2d/b2_world.h>
+#include <glm/geometric.hpp>
 
 namespace quib {
 
@@ -36,6 +38,13 @@ constexpr float ringSpeedFactor = 0.01f;
 // Between two neighbours of a fan.
 constexpr float fanSpacing = 0.48f; // metres
 constexpr float fanDegrees = 14;
+
+constexpr float leastSplitSpeed = 0.01f; // m/s
+
+/// Never zero: the pieces of a ball at rest start on one spot, and part only by their directions.
+Vec2 velocityToSplit(const Ball& ball) {
+    return ball.heading() * std::max(glm::length(ball.velocity()), leastSplitSpeed);
+}
 
 } // namespace
 
@@ -138,7 +147,7 @@ void PhysicsWorld::splitBallOppositeIntoNumAndJumpTo(Ball& ball, const bonusPara
         const auto degrees = static_cast<float>(i * degreesApart);
         spreadBall(ball.lastToucher(),
                    {.position = ball.position() + turned(ahead, degrees),
-                    .velocity = turned(ball.velocity(), degrees) * ringSpeedFactor,
+                    .velocity = turned(velocityToSplit(ball), degrees) * ringSpeedFactor,
                     .peakHeight = splitter.jumpHeight,
                     .startSize = splitter.splitBallSize});
     }
@@ -151,7 +160,7 @@ void PhysicsWorld::splitBallSameDirectionIntoNumAndJumpTo(Ball& ball, const bonu
     const auto spreadAt = [&](float placesLeftOfMiddle) {
         spreadBall(ball.lastToucher(),
                    {.position = ball.position() + left * placesLeftOfMiddle,
-                    .velocity = turned(ball.velocity(), fanDegrees * placesLeftOfMiddle),
+                    .velocity = turned(velocityToSplit(ball), fanDegrees * placesLeftOfMiddle),
                     .startHeight = ball.getPosY(),
                     .peakHeight = ball.getNextMaxHeight(),
                     .startSize = splitter.splitBallSize});

@@ -95,7 +95,7 @@ void PhysicsWorld::visitBall(Ball& ball, Walk walk) {
     const bool queued = ball.isBallOutOfGame() || ball.splitPending();
     if (queued)
         (ball.isBallOutOfGame() ? m_ballsToRemove : m_pendingSplits).push_back(&ball);
-    if (!ball.inLaunchArc() || ball.carriesBonus())
+    else if (!ball.inLaunchArc() || ball.carriesBonus())
         ball.modifyBallSpeed();
 
     if (walk == Walk::hiddenSubStep) {

@@ -22,7 +22,7 @@ inline float speedOf(const Ball& ball) {
 }
 
 /// How many pictures whose names begin so would be drawn.
-inline int countShown(Playtest& stage, std::string_view prefix) {
+inline int countShownByPrefix(Playtest& stage, std::string_view prefix) {
     return static_cast<int>(std::ranges::count_if(
         stage.scene(), [&](const SceneItem& item) { return item.name.starts_with(prefix); }));
 }

@@ -23,11 +23,11 @@ TEST(Ball, GrowsItsTrailAndItsSize) {
     stage.start();
     Ball& ball = stage.launchBall(0);
     stage.frames(1);
-    EXPECT_EQ(countShown(stage, "ballTrace"), 0);
+    EXPECT_EQ(countShownByPrefix(stage, "ballTrace"), 0);
     stage.frames(3);
-    EXPECT_EQ(countShown(stage, "ballTrace"), 3);
+    EXPECT_EQ(countShownByPrefix(stage, "ballTrace"), 3);
     stage.frames(26);
-    EXPECT_EQ(countShown(stage, "ballTrace"), 14);
+    EXPECT_EQ(countShownByPrefix(stage, "ballTrace"), 14);
     EXPECT_NEAR(ball.getHeight(), 0.65 * 30, 0.01);
     stage.frames(62);
     EXPECT_FLOAT_EQ(ball.getHeight(), 0.75f * 30);
@@ -40,7 +40,7 @@ TEST(Ball, ACarriedBonusReplacesTheTrailFromTheFirstApexOn) {
     EXPECT_FALSE(stage.shows("bonus_ball_spawn.png"));
     stage.frames(12);
     EXPECT_TRUE(stage.shows("bonus_ball_spawn.png"));
-    EXPECT_EQ(countShown(stage, "ballTrace"), 0);
+    EXPECT_EQ(countShownByPrefix(stage, "ballTrace"), 0);
 }
 
 TEST(Ball, WearsTheColourOfItsLastTouchersTeam) {
@@ -56,7 +56,16 @@ TEST(Ball, WearsTheColourOfItsLastTouchersTeam) {
     for (const auto& [type, side, frame] : cases) {
         ArenaStage stage({.type = type, .secondSide = topSide});
         stage.addBall(arenaCentre, {0, 9}, side);
-        EXPECT_EQ(countShown(stage, frame), 2) << frame;
+        EXPECT_EQ(countShownByPrefix(stage, frame), 2) << frame;
+    }
+}
+
+TEST(Ball, NeverStaysAtRest) {
+    for (const Vec2 place : {Vec2(4, 9), arenaCentre}) {
+        ArenaStage stage;
+        const Ball& ball = stage.addBall(place, {0, 0});
+        stage.frames(1);
+        EXPECT_NEAR(speedOf(ball), stage.settings().getBallMinSpeed(), 0.001);
     }
 }
 

@@ -40,7 +40,7 @@ TEST(Bonus, IsTakenOnlyByABallThatSomeSideHasTouched) {
     EXPECT_THAT(stage.reported().bonusPicks, ElementsAre(0, 0, 0, 1));
     EXPECT_TRUE(stage.shows("takeBonusBack_2.png"));
     stage.wait(0.9f);
-    EXPECT_EQ(countShown(stage, "takeBonus"), 0);
+    EXPECT_EQ(countShownByPrefix(stage, "takeBonus"), 0);
 }
 
 TEST(Bonus, HoversAndStandsStillInAPause) {
@@ -86,10 +86,10 @@ TEST(BonusEffects, AProtectionReturnsBallsAsItsSideAndIsRenewedNotAdded) {
     stage.frames(4);
     EXPECT_GT(ball.velocity().y, 0);
     EXPECT_EQ(ball.lastToucher(), bottomSide);
-    EXPECT_EQ(countShown(stage, "edge0protection"), 1);
+    EXPECT_EQ(countShownByPrefix(stage, "edge0protection"), 1);
 
     stage.wait(0.3f);
-    EXPECT_EQ(countShown(stage, "edge0protection"), 0);
+    EXPECT_EQ(countShownByPrefix(stage, "edge0protection"), 0);
     concede(stage, bottomSide);
     EXPECT_EQ(stage.world().getPlayersScores()[bottomSide], 1);
 }
@@ -126,7 +126,7 @@ TEST(BonusEffects, ABlastBreaksTheLastEightCubesOneAfterAnotherAndPaysNothing) {
     stage.wait(0.95f);
     EXPECT_EQ(stage.world().getNumOfActiveBoxes(), 2);
     EXPECT_TRUE(stage.shows("box3d_n3_d0.png"));
-    EXPECT_EQ(countShown(stage, "box3d"), 2 + 7);
+    EXPECT_EQ(countShownByPrefix(stage, "box3d"), 2 + 7);
     EXPECT_EQ(stage.reported().brokenCubes[bottomSide], 0);
 }
 
@@ -167,6 +167,21 @@ TEST(Splits, ARingGoesAllRoundAndAFanAhead) {
         const Ball& first = *stage.world().balls().front();
         EXPECT_THAT(first.position() - arenaCentre, IsNear(firstOffset.x, firstOffset.y, 0.001));
         EXPECT_EQ(first.previousToucher(), leftSide);
+    }
+}
+
+TEST(Splits, ThePiecesOfABallAtRestMoveOffAndApart) {
+    for (const bonusType kind : {bonusType::ringSplit, bonusType::fanSplit}) {
+        ArenaStage stage;
+        stage.addBall({6, 4}, {0, 0}).setAppliedBonusOptions(splitter(kind, 3));
+        stage.frames(15);
+        const std::vector<Ball*>& pieces = stage.world().balls();
+        ASSERT_EQ(pieces.size(), 3);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Ball& next = *pieces[(i + 1) % pieces.size()];
+            EXPECT_GE(speedOf(*pieces[i]), stage.settings().getBallMinSpeed() - 0.001f);
+            EXPECT_GT(glm::distance(pieces[i]->position(), next.position()), next.radius());
+        }
     }
 }
 
@@ -225,7 +240,7 @@ TEST(Splits, AHeldBallLosesItsJointAndOneAtRestSplitsInPlace) {
     ASSERT_EQ(stage.world().balls().size(), 3);
     for (const Ball* piece : stage.world().balls())
         EXPECT_EQ(piece->position(), place);
-    stage.wait(1);
+    EXPECT_THAT(headings(stage), ElementsAre(90, 210, 330));
 }
 
 } // namespace

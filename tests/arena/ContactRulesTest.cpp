@@ -52,7 +52,7 @@ TEST(Goals, LightTheSideAndSoundForPlayerOnesTeam) {
     const Rect light = stage.find("ballWallBot.png").value().box;
     EXPECT_NEAR(light.origin.x + light.size.x * 23 / 48, 226.5, 0.1);
     stage.wait(0.9f);
-    EXPECT_EQ(countShown(stage, "ballWall") + countShown(stage, "side_glow"), 0);
+    EXPECT_EQ(countShownByPrefix(stage, "ballWall") + countShownByPrefix(stage, "side_glow"), 0);
 }
 
 TEST(Contacts, APaddleReturnsABallAndBecomesItsToucher) {
@@ -104,7 +104,7 @@ TEST(Cubes, CrackAndBreakAboveAHundredDamage) {
     stage.frames(8);
     EXPECT_LT(ball.velocity().y, 0);
     EXPECT_EQ(stage.world().getNumOfActiveBoxes(), 0);
-    EXPECT_EQ(countShown(stage, "box3d_n0_e"), 1);
+    EXPECT_EQ(countShownByPrefix(stage, "box3d_n0_e"), 1);
     EXPECT_THAT(stage.reported().brokenCubes, ElementsAre(1, 0, 0, 0));
 }
 

@@ -73,7 +73,7 @@ TEST(Walls, ReplaceTheProtectionOfASideThatGoesOutAndFlashWhenHit) {
     runIntoBonus(stage, bonusType::wallProtection, bottomSide);
     stage.world().setPlayerIDoutOfGame(bottomSide);
     stage.wait(11);
-    EXPECT_EQ(countShown(stage, "edge0protection"), 0);
+    EXPECT_EQ(countShownByPrefix(stage, "edge0protection"), 0);
     EXPECT_EQ(stage.find("side_wall_0_vip_0.png").value().opacity, 150);
 
     concede(stage, bottomSide);
@@ -91,14 +91,14 @@ TEST(GameOver, ClearsTheArenaAfterTwoSeconds) {
     stage.world().setPlayerIDoutOfGame(bottomSide);
     stage.world().gameOverPhysx();
     stage.wait(1.9f);
-    EXPECT_EQ(countShown(stage, "side_wall"), 4);
-    EXPECT_EQ(countShown(stage, "cannon_bot_anim0000"), 1);
+    EXPECT_EQ(countShownByPrefix(stage, "side_wall"), 4);
+    EXPECT_EQ(countShownByPrefix(stage, "cannon_bot_anim0000"), 1);
 
     stage.wait(1.5f);
-    EXPECT_EQ(countShown(stage, "side_wall") + countShown(stage, "takeBonus"), 0);
-    EXPECT_EQ(countShown(stage, "cannon_bot_anim0000"), 2);
+    EXPECT_EQ(countShownByPrefix(stage, "side_wall") + countShownByPrefix(stage, "takeBonus"), 0);
+    EXPECT_EQ(countShownByPrefix(stage, "cannon_bot_anim0000"), 2);
     // One cube has flown to the middle, in front of the other.
-    EXPECT_EQ(countShown(stage, "box3d"), 2);
+    EXPECT_EQ(countShownByPrefix(stage, "box3d"), 2);
     EXPECT_NEAR(stage.find("box3d_n3_d0.png").value().centre().x, 480, 15);
     EXPECT_EQ(closedSides(stage), PerSide<bool>{});
 }
