@@ -162,11 +162,12 @@ void ArenaCorner::keepOut(Ball& ball) const {
 void ArenaCorner::spawnBall(const ballSpawnOptions& options) {
     m_aim = withLength(options.velocity, 1);
     for (Look& look : m_looks) {
-        const int angleStep = angleStepSeenBy(*look.view, options.angleStep);
+        const int angleStep =
+            getCannonAngleFramesByViewportAndCannonInd(*look.view, options.angleStep);
         if (m_raised)
-            look.animation.swingAndAim(angleStep);
+            look.animation.toBallSpawnFromActivatedState(angleStep);
         else
-            look.animation.riseAndAim(angleStep);
+            look.animation.toBallSpawnFromDeactivatedState(angleStep);
     }
     m_raised = true;
 }
@@ -217,7 +218,8 @@ ArenaCorner::Look ArenaCorner::makeLook(const MatchView& view) const {
     return look;
 }
 
-int ArenaCorner::angleStepSeenBy(const MatchView& view, int angleStep) const {
+int ArenaCorner::getCannonAngleFramesByViewportAndCannonInd(const MatchView& view,
+                                                            int angleStep) const {
     const bool oddCorner = m_corner % 2 == 1;
     const int viewer = view.viewerSide();
     const bool mirrored = viewer == topSide || viewer == (oddCorner ? rightSide : leftSide);

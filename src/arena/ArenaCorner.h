@@ -63,7 +63,7 @@ private:
     };
 
     Look makeLook(const MatchView& view) const;
-    int angleStepSeenBy(const MatchView& view, int angleStep) const;
+    int getCannonAngleFramesByViewportAndCannonInd(const MatchView& view, int angleStep) const;
     void recoil(Vec2 direction, float outwardSeconds);
 
     int m_corner;

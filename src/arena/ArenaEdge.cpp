@@ -106,13 +106,8 @@ void ArenaEdge::edgeContact() {
 void ArenaEdge::setBonusProtectionFor(float seconds) {
     if (m_wallOn)
         return;
-    if (!isProtected()) {
-        m_fixture->SetSensor(false);
-        for (const Look& look : m_looks) {
-            look.protection->setVisible(true);
-            look.protection->runAction(look.blink);
-        }
-    }
+    if (!isProtected())
+        activateBonusProtection();
     m_protectionLeft = seconds;
 }
 
@@ -145,6 +140,14 @@ void ArenaEdge::openWallAfterGameOver() {
     for (const Look& look : m_looks) {
         look.wall->stopAllActions();
         look.wall->runAction(act::fadeOut(wallFadeSeconds));
+    }
+}
+
+void ArenaEdge::activateBonusProtection() {
+    m_fixture->SetSensor(false);
+    for (const Look& look : m_looks) {
+        look.protection->setVisible(true);
+        look.protection->runAction(look.blink);
     }
 }
 

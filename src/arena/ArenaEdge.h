@@ -22,7 +22,8 @@ public:
     void restartGame();
     /// Lights the side faintly.
     void startShowTheSideId();
-    void setPaused(bool paused);
+    void onPause() { setPaused(true); }
+    void onResume() { setPaused(false); }
     /// A ball has struck the closed line.
     void edgeContact();
 
@@ -53,7 +54,9 @@ private:
         Ref<Action> wallPulse;
     };
 
+    void activateBonusProtection();
     Look makeLook(const MatchView& view) const;
+    void setPaused(bool paused);
 
     int m_side;
     b2Fixture* m_fixture;

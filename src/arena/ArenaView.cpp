@@ -114,7 +114,7 @@ void ArenaView::startShowTheSideId(int side) {
 
 void ArenaView::launchGoalLight(int side, Vec2 point) {
     for (SideLook& look : m_sides[side]) {
-        look.sparks.launch(point);
+        look.sparks.ballHitArenaEdge(point);
         look.glow->runAction(m_goalPulses);
         look.goalFlash->runAction(m_goalPulses);
     }

@@ -14,7 +14,8 @@ public:
 
     /// Puts out the lights, unmarks the sides, and takes the colours of the current game type.
     void restartGame();
-    void setPaused(bool paused);
+    void onPause() { setPaused(true); }
+    void onResume() { setPaused(false); }
     /// Marks a side in its colour, until the next restart.
     void startShowTheSideId(int side);
     /// Shows and sounds that `side` has lost a ball at `point`.
@@ -41,6 +42,7 @@ private:
     };
 
     void addSides(const MatchView& view);
+    void setPaused(bool paused);
     int countOnSquare(gameEntityTypes type) const;
 
     b2Body* m_body;

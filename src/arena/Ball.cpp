@@ -35,6 +35,10 @@ constexpr PerSide<PerSide<float>> secondViewHeightScales{{
     {1, 1.5f, 1, 0.67f},
 }};
 
+float getSeconfVpExtraHeightScale(const MatchView& secondView, int corner) {
+    return secondViewHeightScales[secondView.viewerSide()][corner];
+}
+
 /// Columns beside the arena, a metre apart.
 Vec2 parkPosition(int id) {
     constexpr int ballsPerColumn = 14;
@@ -61,8 +65,7 @@ void Ball::cornerLaunchBall(const ballSpawnOptions& options, const bonusParam& b
     const MatchViews& views = m_context.views;
     for (int view = 0; view < views.count(); ++view) {
         const float heightScale =
-            view == playerTwo ? secondViewHeightScales[views[view].viewerSide()][options.cornerId]
-                              : 1;
+            view == playerTwo ? getSeconfVpExtraHeightScale(views[view], options.cornerId) : 1;
         m_sprites[view].showLaunch(options.position, heightScale,
                                    views.isSplit() ? splitScreenTrailDelay : trailDelay);
     }
@@ -101,7 +104,7 @@ void Ball::ballUpdate(float dt) {
 
 void Ball::updateSpritePosition() {
     showToucher();
-    m_flight.height = m_bounce.getCurrentBallBounceHeight();
+    m_flight.height = m_bounce.getCurrentBallBounceHeightByAccumulatedTime();
     for (BallSprites& sprites : m_sprites)
         sprites.update(position(), m_flight.height, m_flight.size);
 
@@ -117,7 +120,7 @@ void Ball::updateSpritePosition() {
 }
 
 void Ball::updateTailPosition() {
-    m_flight.height = m_bounce.getCurrentBallBounceHeight();
+    m_flight.height = m_bounce.getCurrentBallBounceHeightByAccumulatedTime();
     for (BallSprites& sprites : m_sprites)
         sprites.updateTrail(position(), m_flight.height);
 }
@@ -149,7 +152,7 @@ void Ball::touchedBy(int side) {
 }
 
 void Ball::jumpTo(float peak) {
-    m_bounce.populateBounce(m_bounce.getCurrentBallBounceHeight(), peak);
+    m_bounce.populateBounce(m_bounce.getCurrentBallBounceHeightByAccumulatedTime(), peak);
 }
 
 void Ball::speedUp() {

@@ -42,7 +42,7 @@ void BallBounce::populateBounce(float start, float peak) {
         next = {arc.peak * heightDecay, arc.duration * timeDecay};
     }
     m_soundedArc = 0;
-    m_bouncing = true;
+    m_isBouncing = true;
 
     m_clock = 0;
     float leastMiss = peak;
@@ -56,10 +56,10 @@ void BallBounce::populateBounce(float start, float peak) {
 }
 
 void BallBounce::populateCollision() {
-    if (!m_bouncing)
+    if (!m_isBouncing)
         return;
     constexpr int lastArc = arcCount - 1;
-    const float height = getCurrentBallBounceHeight();
+    const float height = getCurrentBallBounceHeightByAccumulatedTime();
     m_arcs[lastArc] = {height, durationOfArc(height)};
     m_clock = 0;
     for (int arc = 0; arc < lastArc; ++arc)
@@ -70,9 +70,9 @@ void BallBounce::populateCollision() {
     m_pastFirstApex = true;
 }
 
-float BallBounce::getCurrentBallBounceHeight() {
+float BallBounce::getCurrentBallBounceHeightByAccumulatedTime() {
     const Moment moment = now();
-    m_bouncing = moment.arc < arcCount;
+    m_isBouncing = moment.arc < arcCount;
     if (moment.arc > 0 || moment.seconds > m_arcs[0].duration / 2)
         m_pastFirstApex = true;
     if (moment.arc > m_soundedArc) {
@@ -80,7 +80,7 @@ float BallBounce::getCurrentBallBounceHeight() {
         m_landed = true;
         SoundManager::GetInstance()->onBallAndArenaCollided();
     }
-    return m_bouncing ? m_arcs[moment.arc].heightAt(moment.seconds) : 0;
+    return m_isBouncing ? m_arcs[moment.arc].heightAt(moment.seconds) : 0;
 }
 
 float BallBounce::getNextMaxHeight() const {

@@ -18,7 +18,7 @@ public:
     void ballUpdate(float dt) { m_clock += dt; }
 
     /// Also notices the apex and the floor touches that the clock has passed, and sounds those.
-    float getCurrentBallBounceHeight();
+    float getCurrentBallBounceHeightByAccumulatedTime();
     /// The peak of the present arc, or 0 on the floor.
     float getNextMaxHeight() const;
     bool hasLanded() const { return m_landed; }
@@ -45,7 +45,7 @@ private:
     std::array<Arc, arcCount> m_arcs;
     float m_clock = 0;
     int m_soundedArc = 0; // the floor touch that began it has been heard
-    bool m_bouncing = false;
+    bool m_isBouncing = false;
     bool m_landed = false;
     bool m_pastFirstApex = false;
 };

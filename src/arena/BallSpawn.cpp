@@ -68,6 +68,10 @@ struct Shot {
     float speed;
 };
 
+Vec2 getBallSpawnCoordinatesByCornerID(int corner, int step) {
+    return muzzles[step + maxStep][corner];
+}
+
 int randomBallStep(bool breakout) {
     const int step = randomBelow(stepCount) - maxStep;
     return breakout ? randomBelow(breakoutStepCount) - maxStep : step;
@@ -106,7 +110,7 @@ ballSpawnOptions BallSpawn::getCornerSpawnOpt(int corner, const bonusParam& bonu
     return {
         .cornerId = corner,
         .angleStep = shot.step,
-        .position = muzzles[muzzleStep + maxStep][corner],
+        .position = getBallSpawnCoordinatesByCornerID(corner, muzzleStep),
         .velocity = turned(inwardDiagonal(corner) * shot.speed, degrees),
         .startHeight = cannon.startHeight,
         .peakHeight = cannon.peakHeight,

@@ -20,7 +20,8 @@ public:
     const std::vector<Ball*>& ballsInPlay() const { return m_inPlay; }
 
 private:
-    void makeBall();
+    /// Makes new balls, which are free.
+    void prepareBallsNul(int count);
 
     BallContext m_context;
     std::deque<Ball> m_balls;  // by id

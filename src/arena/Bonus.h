@@ -42,7 +42,8 @@ public:
     void destroyBody();
     /// Neither body nor animation is left.
     bool isGone() const { return !m_body && m_looks.empty(); }
-    void setPaused(bool paused);
+    void onPause() { setPaused(true); }
+    void onResume() { setPaused(false); }
 
 private:
     enum class State { onField, takenBySide, takenByBall, expired };
@@ -56,6 +57,7 @@ private:
     };
 
     Look makeLook(const MatchView& view, Vec2 point) const;
+    void setPaused(bool paused);
     void startMasterMove(const Look& look);
     void startBonusTakenWithoutMaster(const Look& look);
     void bonusTimeElapsed(const Look& look);

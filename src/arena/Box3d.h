@@ -44,7 +44,8 @@ public:
     void gameOverPhysx() { m_gameOver = true; }
     /// Flies to the winner's place.
     void winnerAnimation();
-    void setPaused(bool paused);
+    void onPause() { setPaused(true); }
+    void onResume() { setPaused(false); }
 
 private:
     /// The cube in one view.
@@ -56,6 +57,7 @@ private:
     };
 
     Look makeLook(const MatchView& view, Color color) const;
+    void setPaused(bool paused);
 
     Vec2 m_point;
     int m_damageMultiplier;

@@ -64,7 +64,7 @@ void CannonAnimation::rise() {
     play(motion);
 }
 
-void CannonAnimation::riseAndAim(int angleStep) {
+void CannonAnimation::toBallSpawnFromDeactivatedState(int angleStep) {
     std::vector<Entry> motion;
     addRun(motion, loweredFrame, straightFrame, slowRiseWait);
     if (const int turn = turnOfStep(angleStep); turn != 0)
@@ -72,7 +72,7 @@ void CannonAnimation::riseAndAim(int angleStep) {
     play(motion);
 }
 
-void CannonAnimation::swingAndAim(int angleStep) {
+void CannonAnimation::toBallSpawnFromActivatedState(int angleStep) {
     const int present = turnOfFrame(m_frame);
     const int target = turnOfStep(angleStep);
     const int farEnd = present < 0 ? maxTurn : minTurn;

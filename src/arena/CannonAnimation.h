@@ -17,9 +17,9 @@ public:
     /// Quickly, for a salute.
     void rise();
     /// Rises, and turns to an angle step from -7 to 7.
-    void riseAndAim(int angleStep);
+    void toBallSpawnFromDeactivatedState(int angleStep);
     /// Swings to the far end of the other side, back past the angle step, and settles on it.
-    void swingAndAim(int angleStep);
+    void toBallSpawnFromActivatedState(int angleStep);
     /// Holds its pose, turns straight and sinks.
     void lower();
     void reset();

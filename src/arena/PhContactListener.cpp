@@ -96,7 +96,7 @@ void ballComesNear(BallSensor& sensor, GameEntity& other) {
 PhContactListener::PhContactListener(ArenaView& arenaView,
                                      const PerSide<std::unique_ptr<Player>>& paddles,
                                      ArenaEvents& events)
-    : m_arenaView(arenaView), m_paddles(paddles), m_events(events),
+    : m_arenaView(arenaView), m_sidePaddles(paddles), m_events(events),
       m_sounds(*SoundManager::GetInstance()) {
     for (int side = 0; side < sideCount; ++side)
         m_paddleRestitution[side] = paddles[side]->getPlyaerRestitution();
@@ -180,7 +180,7 @@ void PhContactListener::ballMeetsBall(Ball& ball, Ball& other, b2Contact& contac
 
 void PhContactListener::ballMeetsPaddle(Ball& ball, int side, b2Contact& contact) {
     ball.contact();
-    m_paddles[side]->contact();
+    m_sidePaddles[side]->contact();
     contact.SetRestitution(m_paddleRestitution[side]);
     ball.touchedBy(side);
     if (side == bottomSide)
@@ -230,8 +230,12 @@ void PhContactListener::ballMeetsBonus(Ball& ball, Bonus& bonus, b2Contact& cont
     }
 }
 
+bool PhContactListener::isPlayerActive(int side) const {
+    return side != noSide && !m_sidePaddles[side]->isPlayerOutOfGame();
+}
+
 void PhContactListener::report(void (ArenaEvents::*event)(int), int side) {
-    if (side != noSide && !m_paddles[side]->isPlayerOutOfGame())
+    if (isPlayerActive(side))
         (m_events.*event)(side);
 }
 

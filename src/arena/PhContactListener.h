@@ -26,8 +26,9 @@ public:
     PhContactListener(ArenaView& arenaView, const PerSide<std::unique_ptr<Player>>& paddles,
                       ArenaEvents& events);
 
-    /// While they do not count, a lost ball costs nothing and cubes take no damage.
-    void setGoalsCounting(bool counting) { m_goalsCounting = counting; }
+    /// Until the restart, a lost ball costs nothing and cubes take no damage.
+    void stopCountingBallsAsGoals() { m_goalsCounting = false; }
+    void restartGame() { m_goalsCounting = true; }
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
@@ -40,11 +41,13 @@ private:
     void ballMeetsPaddle(Ball& ball, int side, b2Contact& contact);
     void ballMeetsCube(Ball& ball, Box3d& cube, b2Contact& contact);
     void ballMeetsBonus(Ball& ball, Bonus& bonus, b2Contact& contact);
-    /// Passes an event on, unless it is nobody's or that of a side that is out of the match.
+    /// False for `noSide`, and for a side that is out of the match.
+    bool isPlayerActive(int side) const;
+    /// Passes on the event of an active side.
     void report(void (ArenaEvents::*event)(int), int side);
 
     ArenaView& m_arenaView;
-    const PerSide<std::unique_ptr<Player>>& m_paddles;
+    const PerSide<std::unique_ptr<Player>>& m_sidePaddles;
     ArenaEvents& m_events;
     SoundManager& m_sounds;
     PerSide<float> m_paddleRestitution{};

@@ -50,11 +50,11 @@ PhysicsWorld::PhysicsWorld(const MatchViews& views, const LevelSettings& setting
       m_arenaView(std::make_unique<ArenaView>(m_views, *m_dynamicsWorld)),
       m_catchers(makePerSide<ArenaOutterEdge>(*m_dynamicsWorld)),
       m_goalLines(makePerSide<ArenaEdge>(m_views, *m_dynamicsWorld)),
-      m_cannons(makePerSide<ArenaCorner>(m_views, *m_dynamicsWorld)) {
+      m_cornerCannons(makePerSide<ArenaCorner>(m_views, *m_dynamicsWorld)) {
     // A force lasts for all the sub-steps of its frame.
     m_dynamicsWorld->SetAutoClearForces(false);
     for (int side = 0; side < sideCount; ++side) {
-        m_paddles[side] = std::make_unique<Player>(
+        m_sidePaddles[side] = std::make_unique<Player>(
             m_views, *m_dynamicsWorld, m_goalLines[side]->getEdgeBody(), side, settings);
     }
     setUpParticipation();
@@ -64,7 +64,7 @@ PhysicsWorld::PhysicsWorld(const MatchViews& views, const LevelSettings& setting
     };
     m_ballsPool = std::make_unique<BallsPool>(
         BallContext{m_views, *m_dynamicsWorld, settings, onBonusLanded});
-    m_contactListener = std::make_unique<PhContactListener>(*m_arenaView, m_paddles, events);
+    m_contactListener = std::make_unique<PhContactListener>(*m_arenaView, m_sidePaddles, events);
     m_dynamicsWorld->SetContactListener(m_contactListener.get());
     m_views[playerOne].layer().addChild(this, zOrderInView);
 }
@@ -78,12 +78,12 @@ void PhysicsWorld::restartGame() {
     onResume();
     m_gameType = GameState::GetInstance()->getCurrentGameType();
     m_arenaView->restartGame();
-    m_contactListener->setGoalsCounting(true);
+    m_contactListener->restartGame();
     m_bonusLocationTaken.reset();
     for (int side = 0; side < sideCount; ++side) {
         m_goalLines[side]->restartGame();
-        m_cannons[side]->restartGame();
-        m_paddles[side]->restartGame();
+        m_cornerCannons[side]->restartGame();
+        m_sidePaddles[side]->restartGame();
         m_catchers[side]->restartGame();
     }
     while (!balls().empty())
@@ -95,36 +95,36 @@ void PhysicsWorld::restartGame() {
 
 void PhysicsWorld::startShowTheSideId(int side) {
     if (side == bottomSide) {
-        for (const auto& paddle : m_paddles)
+        for (const auto& paddle : m_sidePaddles)
             paddle->onStartAnimation();
     }
     m_arenaView->startShowTheSideId(side);
     m_goalLines[side]->startShowTheSideId();
     if (takesPart(side))
-        m_paddles[side]->startAnimation();
+        m_sidePaddles[side]->startAnimation();
 }
 
 void PhysicsWorld::removePlayersIcons() {
-    for (const auto& paddle : m_paddles)
+    for (const auto& paddle : m_sidePaddles)
         paddle->removeStartIcon();
 }
 
 void PhysicsWorld::start() {
     for (int side = 0; side < sideCount; ++side) {
-        m_paddles[side]->startGame();
+        m_sidePaddles[side]->startGame();
         m_goalLines[side]->start();
     }
 }
 
 void PhysicsWorld::setPlayerIDoutOfGame(int side) {
-    if (m_paddles[side]->isPlayerOutOfGame())
+    if (m_sidePaddles[side]->isPlayerOutOfGame())
         return;
-    m_paddles[side]->setPlayerisOutOfGame();
+    m_sidePaddles[side]->setPlayerisOutOfGame();
     m_goalLines[side]->setPrepareToBeActive();
 }
 
 void PhysicsWorld::stopCountingBallsAsGoals() {
-    m_contactListener->setGoalsCounting(false);
+    m_contactListener->stopCountingBallsAsGoals();
 }
 
 void PhysicsWorld::gameOverPhysx() {
@@ -135,28 +135,28 @@ void PhysicsWorld::gameOverPhysx() {
 }
 
 void PhysicsWorld::fireCannonConfetti(int corner) {
-    m_cannons[corner]->animateWinSalute();
+    m_cornerCannons[corner]->animateWinSalute();
     runAfter(CannonAnimation::riseSeconds,
-             [this, corner] { m_cannons[corner]->readyToSpawnConfetti(); });
+             [this, corner] { m_cornerCannons[corner]->readyToSpawnConfetti(); });
 }
 
 bool PhysicsWorld::isCannonBusy(int corner) const {
-    return m_cannons[corner]->isBusy();
+    return m_cornerCannons[corner]->isBusy();
 }
 
 bool PhysicsWorld::isCannonActivated(int corner) const {
-    return m_cannons[corner]->isActivated();
+    return m_cornerCannons[corner]->isActivated();
 }
 
 void PhysicsWorld::cannonSpawnBall(const ballSpawnOptions& options) {
-    m_cannons[options.cornerId]->spawnBall(options);
+    m_cornerCannons[options.cornerId]->spawnBall(options);
 }
 
 Ball& PhysicsWorld::spawnBall(const ballSpawnOptions& options, const bonusParam& bonus) {
     Ball& ball = m_ballsPool->createNewObject();
     ball.cornerLaunchBall(options, bonus);
     SoundManager::GetInstance()->onBallSpawned();
-    m_cannons[options.cornerId]->onBallSpawnDone();
+    m_cornerCannons[options.cornerId]->onBallSpawnDone();
     return ball;
 }
 
@@ -179,18 +179,18 @@ void PhysicsWorld::spawnBoxes(const std::vector<boxSpawnTicket>& tickets) {
 }
 
 void PhysicsWorld::movePlayerTo(int side, float position) {
-    Player& paddle = *m_paddles[side];
+    Player& paddle = *m_sidePaddles[side];
     if (!paddle.isPlayerOutOfGame() && !paddle.isAIcontrolled())
         paddle.movePlayerTo(position);
 }
 
 void PhysicsWorld::clickPlayerFeature(int side) {
-    if (!m_paddles[side]->isPlayerOutOfGame())
-        m_paddles[side]->clickPlayerFeature();
+    if (!m_sidePaddles[side]->isPlayerOutOfGame())
+        m_sidePaddles[side]->clickPlayerFeature();
 }
 
 void PhysicsWorld::setPlayerSidePaddle(int side, int paddleIndex) {
-    m_paddles[side]->setPaddleIndex(paddleIndex);
+    m_sidePaddles[side]->setPaddleIndex(paddleIndex);
 }
 
 playersScore PhysicsWorld::getPlayersScores() const {
@@ -224,7 +224,7 @@ void PhysicsWorld::setUpParticipation() {
     for (int side = 0; side < sideCount; ++side) {
         if (takesPart(side))
             continue;
-        m_paddles[side]->setPlayerNotPlaying();
+        m_sidePaddles[side]->setPlayerNotPlaying();
         m_goalLines[side]->setPrepareToBeActive();
     }
 }
@@ -242,35 +242,33 @@ bool PhysicsWorld::takesPart(int side) const {
 }
 
 void PhysicsWorld::setEntitiesPaused(bool paused) {
-    m_arenaView->setPaused(paused);
+    const auto tell = [paused](auto& entity) { paused ? entity.onPause() : entity.onResume(); };
+    tell(*m_arenaView);
     for (int side = 0; side < sideCount; ++side) {
-        m_goalLines[side]->setPaused(paused);
-        if (paused)
-            m_paddles[side]->onPause();
-        else
-            m_paddles[side]->onResume();
+        tell(*m_goalLines[side]);
+        tell(*m_sidePaddles[side]);
     }
     // What has lost its body plays its end out.
     for (b2Body* body = m_dynamicsWorld->GetBodyList(); body; body = body->GetNext()) {
         if (auto* cube = entityAs<Box3d>(entityOf(*body)))
-            cube->setPaused(paused);
+            tell(*cube);
         else if (auto* bonus = entityAs<Bonus>(entityOf(*body)))
-            bonus->setPaused(paused);
+            tell(*bonus);
     }
 }
 
 void PhysicsWorld::gameOver() {
-    if (m_gameType == gameType::breakoutCubes && m_paddles[bottomSide]->isPlayerOutOfGame()) {
+    if (m_gameType == gameType::breakoutCubes && m_sidePaddles[bottomSide]->isPlayerOutOfGame()) {
         const auto survivor = std::ranges::find(m_fieldCubes, false, &Box3d::isBoxOutOfGame);
         if (survivor != m_fieldCubes.end())
             (*survivor)->winnerAnimation();
     }
     for (int side = 0; side < sideCount; ++side) {
-        if (m_paddles[side]->isPlayerOutOfGame())
+        if (m_sidePaddles[side]->isPlayerOutOfGame())
             m_goalLines[side]->openWallAfterGameOver();
         else
-            m_paddles[side]->setPlayerWinner();
-        m_cannons[side]->onCannonDeactivation();
+            m_sidePaddles[side]->setPlayerWinner();
+        m_cornerCannons[side]->onCannonDeactivation();
         m_goalLines[side]->cancelEdgeProtection();
     }
     m_fieldBonuses.clear();

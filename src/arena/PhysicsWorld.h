@@ -87,8 +87,8 @@ public:
     /// Those over the arena's square or just at its border, as of the last sub-step.
     int getNumOfActiveBalls() const;
     int getNumOfActiveBoxes() const;
-    Player& paddle(int side) { return *m_paddles[side]; }
-    const Player& paddle(int side) const { return *m_paddles[side]; }
+    Player& paddle(int side) { return *m_sidePaddles[side]; }
+    const Player& paddle(int side) const { return *m_sidePaddles[side]; }
     /// Those in play, by id.
     const std::vector<Ball*>& balls() const;
     /// Those in play.
@@ -100,7 +100,11 @@ public:
 
 private:
     /// What a walk over the bodies does besides collecting the marks of the last Box2D step.
-    enum class Walk { hiddenSubStep, drawnSubStep, collectOnly };
+    enum class Walk {
+        updateLogicAtLeast, ///< Before a sub-step that is not drawn: advances the balls.
+        renderFullStep,     ///< Before a frame's last sub-step: also sprites and autopilots.
+        renderPartStep,     ///< After it: nothing more.
+    };
 
     void setUpParticipation();
     bool takesPart(int side) const;
@@ -134,9 +138,9 @@ private:
     std::unique_ptr<ArenaView> m_arenaView;
     PerSide<std::unique_ptr<ArenaOutterEdge>> m_catchers;
     PerSide<std::unique_ptr<ArenaEdge>> m_goalLines;
-    PerSide<std::unique_ptr<ArenaCorner>> m_cannons;
+    PerSide<std::unique_ptr<ArenaCorner>> m_cornerCannons;
     std::unique_ptr<BallsPool> m_ballsPool;
-    PerSide<std::unique_ptr<Player>> m_paddles;
+    PerSide<std::unique_ptr<Player>> m_sidePaddles;
     std::vector<std::unique_ptr<Box3d>> m_fieldCubes;
     std::vector<std::unique_ptr<Bonus>> m_fieldBonuses;
     std::unique_ptr<PhContactListener> m_contactListener;

@@ -88,7 +88,7 @@ void PhysicsWorld::endBonus(Bonus& bonus) {
 }
 
 void PhysicsWorld::applyTakenBonusToPlayerID(const bonusParam& bonus, int side) {
-    if (m_paddles[side]->isPlayerOutOfGame())
+    if (m_sidePaddles[side]->isPlayerOutOfGame())
         return;
     switch (bonus.type) {
     case bonusType::extraLife:
@@ -98,7 +98,7 @@ void PhysicsWorld::applyTakenBonusToPlayerID(const bonusParam& bonus, int side) 
         m_goalLines[side]->setBonusProtectionFor(bonus.effectTime);
         break;
     case bonusType::featureEnergy:
-        m_paddles[side]->bonusAddsFeatureEnergy(bonus.effectAmount);
+        m_sidePaddles[side]->bonusAddsFeatureEnergy(bonus.effectAmount);
         break;
     case bonusType::cubeBlast:
         bonusDestroyBoxes();
@@ -114,7 +114,7 @@ void PhysicsWorld::applyTakenBonusToPlayerID(const bonusParam& bonus, int side) 
 void PhysicsWorld::frozeTheEnemiesOfPaddleId(int side) {
     for (int other = 0; other < sideCount; ++other) {
         if (colorIndexOf(other) != colorIndexOf(side))
-            m_paddles[other]->setFrozenFor(freezeSeconds);
+            m_sidePaddles[other]->setFrozenFor(freezeSeconds);
     }
 }
 

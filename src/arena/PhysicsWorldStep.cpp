@@ -28,8 +28,8 @@ constexpr int positionIterations = 1;
 void PhysicsWorld::Step(float dt) {
     for (int side = 0; side < sideCount; ++side) {
         m_goalLines[side]->edgeUpdate(dt);
-        m_paddles[side]->playerUpdate(dt);
-        m_cannons[side]->cannonUpdate(dt);
+        m_sidePaddles[side]->playerUpdate(dt);
+        m_cornerCannons[side]->cannonUpdate(dt);
     }
     std::erase_if(m_fieldCubes, [](const auto& cube) { return cube->isGone(); });
     std::erase_if(m_fieldBonuses, [](const auto& bonus) { return bonus->isGone(); });
@@ -41,10 +41,10 @@ void PhysicsWorld::Step(float dt) {
     m_stepAccumulator =
         std::max(m_stepAccumulator - static_cast<float>(due) * subStepSeconds, 0.0f);
     for (int left = std::min(due, maxSubSteps); left > 0; --left)
-        subStep(left == 1 ? Walk::drawnSubStep : Walk::hiddenSubStep);
+        subStep(left == 1 ? Walk::renderFullStep : Walk::updateLogicAtLeast);
     m_dynamicsWorld->ClearForces();
 
-    walkBodies(Walk::collectOnly);
+    walkBodies(Walk::renderPartStep);
     for (Ball* ball : balls())
         ball->ballUpdate(m_stepAccumulator);
 }
@@ -56,7 +56,7 @@ void PhysicsWorld::subStep(Walk walk) {
     m_dynamicsWorld->Step(subStepSeconds, velocityIterations, positionIterations);
     m_physicsSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     for (Ball* ball : balls()) {
-        for (const auto& corner : m_cannons)
+        for (const auto& corner : m_cornerCannons)
             corner->keepOut(*ball);
     }
 }
@@ -70,7 +70,7 @@ void PhysicsWorld::walkBodies(Walk walk) {
 }
 
 void PhysicsWorld::visitEntity(GameEntity& entity, Walk walk) {
-    const bool drawn = walk == Walk::drawnSubStep;
+    const bool drawn = walk == Walk::renderFullStep;
     if (auto* cube = entityAs<Box3d>(&entity)) {
         if (cube->isBoxOutOfGame())
             m_cubesToDestroy.push_back(cube);
@@ -98,10 +98,10 @@ void PhysicsWorld::visitBall(Ball& ball, Walk walk) {
     else if (!ball.inLaunchArc() || ball.carriesBonus())
         ball.modifyBallSpeed();
 
-    if (walk == Walk::hiddenSubStep) {
+    if (walk == Walk::updateLogicAtLeast) {
         ball.ballUpdate(subStepSeconds);
         ball.updateTailPosition();
-    } else if (walk == Walk::drawnSubStep && !queued) {
+    } else if (walk == Walk::renderFullStep && !queued) {
         ball.ballUpdate(subStepSeconds);
         ball.updateSpritePosition();
     }

@@ -93,7 +93,7 @@ void WallSparks::restartGame() {
     }
 }
 
-void WallSparks::launch(Vec2 point) {
+void WallSparks::ballHitArenaEdge(Vec2 point) {
     const LightLook& look = lightLooks[m_view->relative(m_side)];
     const Vec2 onLine =
         glm::mix(getCornerCoordinatesById(m_side), glm::clamp(point, look.from, look.to),

@@ -14,7 +14,7 @@ public:
     /// Puts them all out, and takes the side's colour in the current game type.
     void restartGame();
     /// On the side's line, as near to `point` as the cannons allow.
-    void launch(Vec2 point);
+    void ballHitArenaEdge(Vec2 point);
 
 private:
     static constexpr int slotCount = 10;

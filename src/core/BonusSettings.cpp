@@ -72,8 +72,6 @@ constexpr std::array catalogue{
     splitter({.type = allBallsSplit, .iconName = "bonusBallsGoesMultiple.png", .splitCount = 2}),
 };
 
-constexpr int coinsAmount = 10;
-
 constexpr int frozenEnemiesTile = 67;
 constexpr int ringSplitTile = 68;
 constexpr int fanSplitTile = 69;
@@ -85,7 +83,6 @@ bonusParam BonusSettings::getBonusParameters(bonusType kind) {
     if (found == catalogue.end())
         return {};
     bonusParam bonus = *found;
-    bonus.amount = kind == coins ? coinsAmount : 1;
     bonus.iconScale = iconScale;
     return bonus;
 }

@@ -32,11 +32,10 @@ struct bonusParam {
     bool actsOnBall = false; ///< Or else on the side that takes it.
     bool showsBadge = false;
     bool centreOnly = false; ///< Launched from a cannon, it may land nowhere else.
-    int amount = 0;
-    float lifetime = 0;     ///< Seconds on the field.
-    float effectTime = 0;   ///< Seconds of wall protection.
-    float effectAmount = 0; ///< Per cent of feature energy.
-    float radius = 0;       ///< Metres.
+    float lifetime = 0;      ///< Seconds on the field.
+    float effectTime = 0;    ///< Seconds of wall protection.
+    float effectAmount = 0;  ///< Per cent of feature energy.
+    float radius = 0;        ///< Metres.
     float height = 0;
     float splitBallSize = 0; ///< Of the balls that a split makes, as a factor.
     float jumpHeight = 0;    ///< Of a ball thrown up by a jumper or a ring split.

@@ -11,7 +11,7 @@ class BallBounceTest : public testing::Test {
 protected:
     float heightAfter(float seconds) {
         bounce.ballUpdate(seconds);
-        return bounce.getCurrentBallBounceHeight();
+        return bounce.getCurrentBallBounceHeightByAccumulatedTime();
     }
 
     Stage stage;

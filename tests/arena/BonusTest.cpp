@@ -1,9 +1,12 @@
+#include "arena/Bonus.h"
+
 #include "ArenaChecks.h"
 #include "paddles/Player.h"
 
 #include <box2d/b2_world.h>
 #include <glm/ext/vector_int2.hpp>
 #include <glm/trigonometric.hpp>
+#include <set>
 
 namespace quib {
 namespace {
@@ -167,6 +170,31 @@ TEST(Splits, ARingGoesAllRoundAndAFanAhead) {
         const Ball& first = *stage.world().balls().front();
         EXPECT_THAT(first.position() - arenaCentre, IsNear(firstOffset.x, firstOffset.y, 0.001));
         EXPECT_EQ(first.previousToucher(), leftSide);
+    }
+}
+
+TEST(Splits, ALaunchedSplitterDrawsItsCountUnlessOneSidePlaysAlone) {
+    const struct {
+        gameType type;
+        bonusType kind;
+        std::set<int> counts;
+    } cases[] = {
+        {gameType::survival, bonusType::ringSplit, {3}},
+        {gameType::breakoutCubes, bonusType::fanSplit, {2}},
+        {gameType::duel, bonusType::ringSplit, {5, 6, 7, 8, 9, 10, 11}},
+        {gameType::teamsMatch, bonusType::fanSplit, {2, 3, 4, 5}},
+        {gameType::duel, bonusType::allBallsSplit, {2}},
+    };
+    for (const auto& [type, kind, counts] : cases) {
+        ArenaStage stage({.type = type});
+        std::set<int> drawn;
+        for (int launch = 0; launch < 50; ++launch) {
+            stage.restart();
+            stage.launchBonus(kind, 0, 6);
+            ASSERT_TRUE(runUntil(stage, [&] { return !stage.world().bonuses().empty(); }));
+            drawn.insert(stage.world().bonuses().front()->getAppliedOptions().splitCount);
+        }
+        EXPECT_EQ(drawn, counts);
     }
 }
 

@@ -37,16 +37,16 @@ TEST(CannonAnimation, RisesAimsSwingsAndSinks) {
         EXPECT_EQ(motion.frames, frames);
         EXPECT_NEAR(motion.seconds, seconds, 0.002);
     };
-    animation.riseAndAim(7);
+    animation.toBallSpawnFromDeactivatedState(7);
     expectMotion(runs({{0, 88}}), 1.265f);
     animation.lower();
     expectMotion(runs({{88, 0}}), 0.4f + 0.35f + 0.4575f);
 
-    animation.riseAndAim(-7);
+    animation.toBallSpawnFromDeactivatedState(-7);
     expectMotion(runs({{0, 60}, {91, 104}}), 1.265f);
-    animation.swingAndAim(0);
+    animation.toBallSpawnFromActivatedState(0);
     expectMotion(runs({{104, 92}, {60, 90}, {89, 60}, {91, 101}, {100, 92}, {60, 60}}), 1.25f);
-    animation.swingAndAim(3);
+    animation.toBallSpawnFromActivatedState(3);
     expectMotion(runs({{60, 60}, {91, 104}, {103, 92}, {60, 82}, {81, 72}}), 0.8125f);
 }
 
