@@ -88,9 +88,11 @@ void blinkIn(Node& tick) {
 
 LivesDisplay::LivesDisplay() {
     const GameState& state = *GameState::GetInstance();
+    // The scale along the row, or a stretched screen would run the plates into each other.
+    const Vec2 scale = state.uiMetrics().scale;
     const auto addSprite = [&](Z z, const std::string& frame) {
         auto* sprite = add<Sprite>(z, frame);
-        sprite->setScale(state.uiMetrics().scale.x);
+        sprite->setScale(state.isSplitScreen() ? scale.y : scale.x);
         sprite->setRotation(state.isSplitScreen() ? splitScreenTurn : 0);
         return sprite;
     };

@@ -10,6 +10,7 @@ import contextlib
 import fcntl
 import os
 import plistlib
+from collections import defaultdict
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -42,6 +43,15 @@ def update(sheet, frames):
             if other != sheet and frames.keys() & _entries(other).keys():
                 _pack(other, {n: f for n, f in _unpack(other).items() if n not in frames})
         _pack(sheet, _unpack(sheet) | frames)
+
+
+def distribute(pieces):
+    """`update` for several sheets; a piece is (sheet, name without ".png", image, density)."""
+    frames = defaultdict(dict)
+    for sheet, name, image, density in pieces:
+        frames[sheet][f"{name}.png"] = Frame(image, density)
+    for sheet, its_frames in frames.items():
+        update(sheet, its_frames)
 
 
 def read(sheet):

@@ -11,7 +11,7 @@ from solids import blender, light
 SIZE = (656, 380)
 SIDE_SIZE, SIDE_CORNER = (506, 300), (75, 38)  # the sides' canvas, and where it lies on SIZE
 MIDDLE = 330
-NEAR, FAR = (286, 246), (72, 170)  # the y and the half width of the two goal lines
+NEAR, FAR = (286, 246), (77, 166)  # the y and the half width of the two goal lines
 CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))
 BUMPER_RADIUS = 0.21
 TILE_RADIUS = 0.14
@@ -42,7 +42,6 @@ def floor(model):
         tiles = shapes.honeycomb(TILE_RADIUS, range(-5, 6), range(-5, 6))
         canvas.stroke(shapes.union(*map(_floor_polygon, tiles)), faded(NIGHT, 0.55), 1.2)
     canvas.paste(model, *canvas.centre)
-    titles.caption(canvas, "Two players? Tap a CPU", 446, 373, 17, align=0)
     return canvas
 
 
@@ -65,8 +64,14 @@ def side(index, model):
     return canvas
 
 
+def hint():
+    canvas = Canvas(200, 28)
+    titles.caption(canvas, "Two players? Tap a CPU", 2, 20, 17, align=0)
+    return canvas
+
+
 def pictures():
     blender.run("posters", "render_model", SIZE, MIDDLE, NEAR, FAR, BUMPER_RADIUS)
     model = sheets.Frame(light.picture(light.bloom(blender.load("poster arena"), 4)), 2)
-    return {"mMenuFreeGamesBack": floor(model),
+    return {"mMenuFreeGamesBack": floor(model), "mMenuFreeGamesHint": hint(),
             **{f"mMenuFreeGamesSide{index}": side(index, model) for index in range(4)}}

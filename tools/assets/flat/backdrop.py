@@ -8,6 +8,7 @@ import numpy as np
 from PIL import Image
 
 import sheets
+from curves import ramp
 from flat import shapes
 from flat.canvas import Canvas, faded, horizontal, lighter, mixed, pool, vertical
 from palette import CYAN, GROUND, LAMP, NIGHT, ORANGE, PURPLE, STEEL, WHITE, YELLOW
@@ -20,9 +21,10 @@ HEADER_EDGE = 139
 BLUE = (30, 70, 190)
 TIERS = 7
 # Name, design rectangle, and the design x or y where the mask is solid and where it has gone.
+# The row's masks hide the sliver of the second card to each side, and spare the first.
 MASKS = (
-    ("paddlesMask", (68, 189, 832, 244), "x", 72, 170),
-    ("paddlesMaskR", (68, 189, 832, 244), "x", 896, 798),
+    ("paddlesMask", (68, 189, 832, 244), "x", 92, 150),
+    ("paddlesMaskR", (68, 189, 832, 244), "x", 876, 818),
     ("verticalMaskB", (80, 125, 808, 405), "y", 190, 212),
     ("verticalMaskT", (80, 125, 808, 405), "y", 497, 477),
 )
@@ -139,14 +141,14 @@ def flash():
 
 
 def masks(picture):
-    """Pieces of the background itself, so that they vanish into it."""
+    """Pieces of the background itself, so that they vanish into it. Haze needs no more density."""
+    picture = picture.resize(SIZE, Image.LANCZOS)
     frames = {}
     for name, (x, y, width, height), axis, solid, gone in MASKS:
         left, top = ORIGIN[0] + x, ORIGIN[1] - y - height
         piece = picture.crop((left, top, left + width, top + height))
         rows, columns = np.indices(piece.size[::-1])
         along = x + columns if axis == "x" else y + height - rows
-        share = np.clip((along - gone) / (solid - gone), 0, 1)
-        piece.putalpha(Image.fromarray(np.uint8(255 * share * share * (3 - 2 * share))))
+        piece.putalpha(Image.fromarray(np.uint8(255 * ramp(along, gone, solid))))
         frames[f"{name}.png"] = sheets.Frame(piece)
     return frames

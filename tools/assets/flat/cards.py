@@ -14,8 +14,10 @@ PADDLE_CARD = (396, 240)
 CARD_HEADER = 57  # the height of the strip that a card's title is written on
 
 PADDLE_BUTTON = (300, 300)
-PADDLE_KEY = Plate(59, 74, 154, 146, 20)  # around the paddle, which the game sets off centre
-PADDLE_LABEL = Plate(PADDLE_KEY.x + 5, PADDLE_KEY.bottom - 28, PADDLE_KEY.width - 10, 23, 17)
+# By player: the glass around the paddle, which the game sets off centre and higher for player two.
+# Any taller, and the two would overlap on the widest screens.
+PADDLE_KEYS = (Plate(59, 74, 154, 146, 20), Plate(59, 64, 154, 142, 20))
+PADDLE_LIGHT_CENTRE = (136, 140)
 PLAYER_COLOURS = (CYAN, GREEN)
 
 
@@ -118,43 +120,44 @@ def title_light():
     return canvas
 
 
-def _label(canvas, string, colour, lit):
-    shape = shapes.cut_rect(PADDLE_LABEL.x, PADDLE_LABEL.y, PADDLE_LABEL.width,
-                            PADDLE_LABEL.height, (0, 0, PADDLE_LABEL.cut, 3))
-    canvas.fill(shape, lighter(colour, 0.1) if lit else mixed(NIGHT, colour, 0.3))
-    word = lettering.word(canvas, string, PADDLE_LABEL.x + PADDLE_LABEL.width / 2 - 3,
-                          PADDLE_LABEL.y + PADDLE_LABEL.height / 2, lettering.Style(13, gap=0.22))
+def _label(canvas, string, player, lit):
+    key, colour = PADDLE_KEYS[player], PLAYER_COLOURS[player]
+    x, y, width, height = key.x + 5, key.bottom - 28, key.width - 10, 23
+    canvas.fill(shapes.cut_rect(x, y, width, height, (0, 0, 17, 3)),
+                lighter(colour, 0.1) if lit else mixed(NIGHT, colour, 0.3))
+    word = lettering.word(canvas, string, x + width / 2 - 3, y + height / 2,
+                          lettering.Style(13, gap=0.22))
     canvas.paint(word, NIGHT if lit else WHITE)
 
 
-def paddle_frame(colour):
+def paddle_frame(player):
     canvas = Canvas(*PADDLE_BUTTON)
-    plates.glass(canvas, PADDLE_KEY, colour, tint=0.1)
-    _label(canvas, "PADDLE", colour, lit=False)
+    plates.glass(canvas, PADDLE_KEYS[player], PLAYER_COLOURS[player], tint=0.1)
+    _label(canvas, "PADDLE", player, lit=False)
     return canvas
 
 
-def paddle_light(colour):
+def paddle_light(player):
     """The glass's light, centred on the paddle. A press turns it up."""
-    canvas = Canvas(*PADDLE_BUTTON, density=1)
-    x, y = canvas.centre
-    with canvas.clipped(shapes.placed(PADDLE_KEY.inset(2).shape, x - 136, y - 140)):
-        canvas.wash(pool(x, y, 125, colour, 0.9))
+    canvas, key = Canvas(*PADDLE_BUTTON, density=1), PADDLE_KEYS[player]
+    canvas.context.translate(*(a - b for a, b in zip(canvas.centre, PADDLE_LIGHT_CENTRE)))
+    with canvas.clipped(key.inset(2).shape):
+        canvas.wash(pool(*PADDLE_LIGHT_CENTRE, 125, PLAYER_COLOURS[player], 0.9))
     with canvas.blending(cairo.OPERATOR_DEST_IN):
-        canvas.wash(vertical(y + 30, y + 52, WHITE, faded(WHITE, 0)))
+        canvas.wash(vertical(key.bottom - 50, key.bottom - 28, WHITE, faded(WHITE, 0)))
     return canvas
 
 
 def paddle_name(player):
     canvas = Canvas(*PADDLE_BUTTON)
-    _label(canvas, f"PLAYER {player + 1}", PLAYER_COLOURS[player], lit=True)
+    _label(canvas, f"PLAYER {player + 1}", player, lit=True)
     return canvas
 
 
 def upgrade_mark():
-    canvas = Canvas(*PADDLE_BUTTON)
-    x, y = PADDLE_KEY.right - 8, PADDLE_KEY.y + 10
-    canvas.neon(canvas.outline(PADDLE_KEY.shape, 2.5), GOLD, 3)
+    canvas, key = Canvas(*PADDLE_BUTTON), PADDLE_KEYS[0]
+    x, y = key.right - 8, key.y + 10
+    canvas.neon(canvas.outline(key.shape, 2.5), GOLD, 3)
     badge = canvas.area(shapes.circle(x, y, 19))
     canvas.glow(badge, GOLD, 4)
     canvas.paint(badge, vertical(y - 19, y + 19, lighter(GOLD, 0.5), GOLD))
@@ -187,8 +190,8 @@ def pictures():
         for state, lit in (("a", True), ("d", False)):
             drawn[f"gauge_{i}_{state}"] = segment(BAR_GAUGE, _bar_segment, i, lit)
             drawn[f"gauge_adv_{state}_{i}"] = segment(STEP_GAUGE, _step_segment, i, lit)
-    for player, colour in enumerate(PLAYER_COLOURS):
-        drawn[f"menuPaddleFrame{player}"] = paddle_frame(colour)
-        drawn[f"menuPaddleBack{player}"] = paddle_light(colour)
+    for player in range(len(PADDLE_KEYS)):
+        drawn[f"menuPaddleFrame{player}"] = paddle_frame(player)
+        drawn[f"menuPaddleBack{player}"] = paddle_light(player)
         drawn[f"menuPaddleName{player}"] = paddle_name(player)
     return drawn

@@ -1,7 +1,7 @@
 """What is read during a match: lives, coins and the survival clock."""
 
 from flat import icons, plates, shapes
-from flat.canvas import Canvas, darker, lighter, mixed, radial, vertical
+from flat.canvas import BLACK, Canvas, darker, lighter, mixed, radial, vertical
 from flat.plates import Plate
 from palette import CYAN, GLASS, GOLD, GREEN, NIGHT, RED, SIDES, STEEL, WHITE
 
@@ -40,12 +40,12 @@ def life_tick(colour):
 
 def coin_plate(pressed):
     canvas = Canvas(256, 118)
-    plates.glass(canvas, Plate(58, 35, 194, 48, 12), lighter(GOLD, 0.6) if pressed else GOLD,
+    plates.glass(canvas, Plate(58, 37, 194, 44, 12), lighter(GOLD, 0.6) if pressed else GOLD,
                  halo=1.5, tint=0.75 if pressed else 0.14)
-    disc = canvas.area(shapes.circle(62, 59, 31))
+    disc = canvas.area(shapes.circle(62, 59, 28))
     canvas.glow(disc, GOLD, 3, 1.6 if pressed else 0.5)
     canvas.paint(disc, NIGHT)
-    icons.coin(canvas, 62, 59, 28.5)
+    icons.coin(canvas, 62, 59, 26)
     return canvas
 
 
@@ -89,5 +89,5 @@ def pictures():
         **{f"scoreTick{side}": life_tick(colour) for side, colour in enumerate(SIDES)},
         "coinsBack": coin_plate(False), "coinsBackPressed": coin_plate(True),
         "clockBase": clock_base(), "clockProgress": clock_dial(),
-        "marker": plain(1, WHITE), "pixelBlack": plain(100, (0, 0, 0)),
+        "marker": plain(1, WHITE), "pixelBlack": plain(100, BLACK),
     }

@@ -130,6 +130,14 @@ def hourglass(at):
                                                       line((-7, 9), (7, 9)))
 
 
+def cup(at):
+    bowl = shapes.curve((-6.6, -10), (-6.6, 6.5), (6.6, 6.5), (6.6, -10))
+    handles = mirrored(shapes.curve((-6, -7.6), (-12.5, -9), (-10.5, -1.5), (-4, -0.6)))
+    foot = at.area(rect(-1.2, 1, 2.4, 6), polygon((-3.6, 6), (3.6, 6), (5.6, 10), (-5.6, 10)))
+    emblem = at.area(shapes.star(0, -4.8, 3.2, 1.4))
+    return at.area(bowl) * (1 - emblem) + at.outline(1.5, handles) + foot
+
+
 def coin(canvas, x, y, radius):
     """A gold coin struck with a star."""
     def metal(*stops):

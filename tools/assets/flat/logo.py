@@ -1,7 +1,6 @@
 """The game's name and emblem: the logo screen and the window icon."""
 
 import numpy as np
-from PIL import Image
 
 from flat import backdrop, key_art, lettering, shapes
 from flat.canvas import Canvas, darker, lighter, linear, mixed, pool, radial, vertical
@@ -62,10 +61,10 @@ def screen():
 
 
 def menu_background():
-    """The hall, with the name in its header. It is mostly haze, so single density does."""
+    """The hall, with the name in its header."""
     canvas = backdrop.background()
     _wordmark(canvas, ((164, 91), (174, 121)), 24)
-    return backdrop.finished(canvas).resize(backdrop.SIZE, Image.LANCZOS)
+    return backdrop.finished(canvas)
 
 
 def icon():

@@ -18,8 +18,8 @@ def _breaking_through(canvas):
     key_art.burst(canvas, 160, 94, 52, CYAN)
     for index, cube in enumerate(cubes):
         key_art.cube(canvas, index, *cube)
-    key_art.comet(canvas, (166, 94), 11, (330, 76), CYAN)
-    key_art.paddle(canvas, 4, 352, 66, 150)
+    key_art.comet(canvas, (166, 94), 11, (345, 70), CYAN)
+    key_art.paddle(canvas, 4, 357, 58, 124)
     canvas.wash(vertical(100, 138, faded(NIGHT, 0), faded(NIGHT, 0.72)))
 
 

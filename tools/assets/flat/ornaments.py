@@ -2,18 +2,30 @@
 
 import numpy as np
 
-from flat import icons, lettering, shapes, titles
+from flat import emblems, icons, lettering, shapes, titles
 from flat.canvas import Canvas, darker, faded, horizontal, lighter, vertical
 from palette import CYAN, GOLD, GREEN, NIGHT, RED, STEEL
 
-STATES = (("statePaused", "PAUSED", CYAN), ("stateWon", "VICTORY", GREEN),
-          ("stateLost", "DEFEAT", RED))
+STATE_SIZE = (198, 116)  # the game places its lower-left corner
 STATE_STYLE = lettering.Style(height=38, width=0.62, weight=0.17, gap=0.1, slant=0.16)
 
 
 def state(string, colour):
-    canvas = Canvas(198, 70)
-    titles.emblazon(canvas, string, *canvas.centre, STATE_STYLE, colour)
+    canvas = Canvas(*STATE_SIZE)
+    titles.emblazon(canvas, string, canvas.width / 2, canvas.height - 35, STATE_STYLE, colour)
+    return canvas
+
+
+def victory():
+    """The word under a winged cup."""
+    canvas = state("VICTORY", GREEN)
+    x, y = canvas.width / 2, 31
+    feathers = (shapes.slanted(x + 33 - 4 * i, y - 12 + 9.5 * i, 52 - 14 * i, 6.5, 6)
+                for i in range(3))
+    wings = canvas.area(shapes.mirrored(shapes.union(*feathers), x))
+    canvas.glow(wings, GOLD, 3, 0.7)
+    canvas.paint(wings, vertical(y - 12, y + 14, lighter(GOLD, 0.6), GOLD, icons.BRASS))
+    emblems.emboss(icons.cup, icons.Place(canvas, x, y, 46), GOLD)
     return canvas
 
 
@@ -64,7 +76,8 @@ def scroll_thumb():
 
 def pictures():
     return {
-        **{name: state(string, colour) for name, string, colour in STATES},
+        "statePaused": state("PAUSED", CYAN), "stateWon": victory(),
+        "stateLost": state("DEFEAT", RED),
         "caseFrames": bracket(), "staticLoadingBack": title_banner(),
         "staticLoading": loading_banner(), "scrollGauge": scroll_thumb(),
         "cntRate": rating_star(True), "cntRateEmpty": rating_star(False),

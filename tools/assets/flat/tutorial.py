@@ -6,18 +6,20 @@ import sheets
 from flat import hud, icons, lettering, shapes, titles
 from flat.canvas import Canvas, faded, horizontal, lighter, pool, vertical
 from palette import CYAN, GOLD, GREEN, LAMP, NIGHT, ORANGE, STEEL, WHITE
+from solids import sprites
 
 WIDTH, HEIGHT = 1138, 480
 MIDDLE = WIDTH / 2
 TRACK_Y = 238
-PADDLE_ANCHOR = (0.5115, 0.6273)
 TRAVEL = 250  # how far the game slides the hand each way
 # What the head-up display shows: x of the text, span of the bracket, colour, heading, lines.
-CALLOUTS = (
+LIVES = (
     (359, (312, 418), CYAN, "YOUR LIVES", ("Each ball you miss", "costs you one")),
     (635, (450, 832), ORANGE, "YOUR RIVALS", ("Get balls past them", "until they are out")),
-    (945, (924, 1134), GOLD, "COINS", ("Win to keep them", "and buy paddles")),
 )
+# The counter keeps to the screen's edge, where no bracket can follow it, so a coin names it.
+COINS_X = 950
+HEADING_Y = 86
 
 
 def movement():
@@ -35,7 +37,7 @@ def movement():
             place = icons.Place(canvas, MIDDLE + direction * (TRAVEL + 52 + 22 * i), TRACK_Y, 40,
                                 90 * direction)
             canvas.paint(icons.chevron(place), faded(lighter(CYAN, 0.3), 1 - 0.33 * i))
-    titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 372, lettering.heading(19), GREEN)
+    titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 362, lettering.heading(19), GREEN)
     return canvas
 
 
@@ -44,8 +46,9 @@ def hand():
     canvas = Canvas(WIDTH, HEIGHT)
     paddle = sheets.read("arena_top_top")
     canvas.wash(pool(MIDDLE, TRACK_Y, 90, CYAN, 0.6, squash=0.7))
+    anchor_x, anchor_y = sprites.PADDLES[0].anchor
     for layer in ("p0_O", "p0_I", "g0_O", "g0_I"):
-        canvas.paste(paddle[f"{layer}_U_0.png"], MIDDLE, TRACK_Y, 0.3, PADDLE_ANCHOR)
+        canvas.paste(paddle[f"{layer}_U_0.png"], MIDDLE, TRACK_Y, 0.3, (anchor_x, 1 - anchor_y))
 
     at = icons.Place(canvas, MIDDLE + 6, TRACK_Y + 12, 16, -24)
     fingers = (((0, 4), (0, 66)), ((18, 43), (18, 66)), ((35, 48), (35, 68)), ((50, 56), (50, 72)))
@@ -66,14 +69,20 @@ def hand():
     return canvas
 
 
+def _explain(canvas, x, colour, heading, lines, indent=0):
+    titles.emblazon(canvas, heading, x + indent, HEADING_Y, lettering.heading(18), colour)
+    for i, line in enumerate(lines):
+        titles.caption(canvas, line, x, 121 + 23 * i, 20)
+
+
 def callouts():
     canvas = Canvas(WIDTH, 170)
-    for x, (left, right), colour, heading, lines in CALLOUTS:
+    for x, (left, right), colour, *text in LIVES:
         bracket = shapes.line((left, 44), (left + 7, 51), (right - 7, 51), (right, 44))
         canvas.stroke(shapes.union(bracket, shapes.line((x + 6, 51), (x + 6, 68))), colour, 2)
-        titles.emblazon(canvas, heading, x, 86, lettering.heading(18), colour)
-        for i, line in enumerate(lines):
-            titles.caption(canvas, line, x, 121 + 23 * i, 20)
+        _explain(canvas, x, colour, *text)
+    icons.coin(canvas, COINS_X - 48, HEADING_Y, 14)
+    _explain(canvas, COINS_X, GOLD, "COINS", ("Win to keep them", "and buy paddles"), indent=18)
     return canvas
 
 

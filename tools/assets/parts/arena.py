@@ -3,7 +3,6 @@
 The solid pieces are cut out of the hall's own picture, so they can show no seam against it.
 """
 
-from collections import defaultdict
 from itertools import chain
 
 import numpy as np
@@ -11,13 +10,15 @@ from PIL import Image, ImageOps
 
 import palette
 import sheets
+from curves import ramp
 from solids import blender, fields, hall, light, projection
 from solids.layout import DENSITY, FAR, HALF, NEAR, POSITIONS, RAILS, RIGHT
+from solids.sprites import Sprite
 
 ARENA, CUBES, CANNONS, TOP = "arena_DM1", "boxes_DM1", "cannons_bottom", "arena_top_top"
 RAIL_SHEETS = {"0": TOP, "1a": CANNONS, "1b": CUBES, "2": CUBES, "3a": CANNONS, "3b": CUBES}
 BACKGROUND_HEIGHT = 759
-PROTECTION_COLOUR = (150, 255, 235)
+PROTECTION_COLOUR = (0, 255, 170)
 # By position: the frame, its size, the game's anchor, and the floor point it is made for.
 RIPPLES = {
     NEAR: ("ballWallBot", (168, 112), (23 / 48, 5 / 32), (HALF, 0)),
@@ -84,7 +85,7 @@ def floor_lights(position, relief):
     steady = lit(line, 4) + 0.22 * line + 0.27 * ground * fields.wash(floor, 1.15, 1)
     if position % 2:
         # A flank's colour is drawn over its paddle's outer half, so it stops at the line.
-        steady *= fields.ramp(floor.across, 0, 0.02)
+        steady *= ramp(floor.across, 0, 0.02)
     return steady, 0.4 * ground * fields.wash(floor, 1.5, 1.3)
 
 
@@ -116,13 +117,10 @@ def protections():
 
 def ripples():
     for position, (name, size, anchor, spot) in RIPPLES.items():
-        scale = projection.scale(spot[1])
-        width, height = (side * scale for side in size)
-        x, y = projection.floor_point(*spot)
-        box = projection.Box(x - anchor[0] * width, y - anchor[1] * height, width, height)
-        intensity = fields.ripple(fields.upright(position, DENSITY / scale, box), 0.85)
+        sprite = Sprite(size, anchor, spot, projection.scale(spot[1]), DENSITY)
+        intensity = fields.ripple(fields.upright(position, sprite.zoom, sprite.box), 0.85)
         rows = np.arange(len(intensity))[::-1, None]
-        intensity *= fields.ramp(rows, 0, 8 * DENSITY)  # no hard edge where the canvas ends
+        intensity *= ramp(rows, 0, 8 * DENSITY)  # no hard edge where the canvas ends
         yield light_sheet(position), name, fields.shine(intensity, palette.LAMP), DENSITY
 
 
@@ -133,14 +131,8 @@ def main():
     background = ImageOps.crop(picture, (0, top, 0, 0)).convert("RGB")
     sheets.save_picture("arenaBack.png", background, DENSITY)
 
-    frames = defaultdict(dict)
-    night = Image.new("RGB", (projection.CANVAS.width, 1), hall.NIGHT)
-    frames[ARENA]["fullBack.png"] = sheets.Frame(night)
-    pieces = chain(corners(picture), rails(picture), side_lights(picture), protections(), ripples())
-    for sheet, name, image, density in pieces:
-        frames[sheet][f"{name}.png"] = sheets.Frame(image, density)
-    for sheet, its_frames in frames.items():
-        sheets.update(sheet, its_frames)
+    sheets.distribute(chain([(ARENA, "fullBack", hall.beyond(), 1)], corners(picture),
+                            rails(picture), side_lights(picture), protections(), ripples()))
 
 
 if __name__ == "__main__":

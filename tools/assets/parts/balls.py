@@ -69,7 +69,7 @@ def confetti():
     canvas = Canvas(32, 32, DENSITY)
     slip = shapes.curve((7, 14), (13, 8), (18, 16), (24, 11), (24, 11), (25, 18), (25, 18),
                         (19, 23), (14, 15), (8, 21))
-    canvas.fill(slip, linear((7, 0), (25, 0), darker(WHITE, 0.2), WHITE, darker(WHITE, 0.3), WHITE))
+    canvas.fill(slip, linear((7, 0), (25, 0), WHITE, WHITE, darker(WHITE, 0.18), WHITE))
     return canvas
 
 

@@ -4,6 +4,7 @@ import numpy as np
 from PIL import Image
 
 import sheets
+from curves import ramp
 from solids import blender, fields, layout, light
 
 # Corner -> its sheet, how its frames' names start, and its lamps' halo in design pixels.
@@ -31,8 +32,8 @@ def shadow():
     distance = np.hypot(floor.along + layout.HALF - corner.bumper[0],
                         floor.across - corner.bumper[1]) - layout.BUMPER_RADIUS
     _, y = fields.screen_grid(corner.canvas, 1)
-    cover = fields.ramp(distance, SHADOW_WIDTH, -0.1) * (distance > -0.3)
-    cover *= fields.ramp(y - corner.canvas.y, 0, 30)
+    cover = ramp(distance, SHADOW_WIDTH, -0.1) * (distance > -0.3)
+    cover *= ramp(y - corner.canvas.y, 0, 30)
     return sheets.Frame(fields.shine(SHADOW_OPACITY * cover, (0, 0, 0)))
 
 

@@ -6,10 +6,14 @@ import numpy as np
 from scipy import ndimage
 
 import sheets
+from curves import band, ramp
 from solids import blender, light, sprites
 
 FLASH_FRAMES = 6
+SHARD_GAIN = (1.15, 1.15, 1.15, 1)  # they are small, and the tint can only darken them
 EDGE_FADE = 8  # texels
+FOOT_SHADE, TOP_SHADE = 0.42, 1.1
+SHADE_SPAN = (-0.45, 0.95)  # metres of the floor that a cube hides, from its middle
 
 
 def load(index, name):
@@ -31,6 +35,12 @@ def undistorted(layer, angle):
     return ndimage.affine_transform(layer, matrix, pivot - matrix @ pivot, order=1)
 
 
+def grounded(cube, angle):
+    """Darker towards the foot, so that the tops stand out and a map reads as a picture."""
+    shade = FOOT_SHADE + (TOP_SHADE - FOOT_SHADE) * ramp(angle.sprite.floor()[1], *SHADE_SPAN)
+    return np.dstack([cube[..., :3] * shade[..., None], cube[..., 3]])
+
+
 def contact_shadow(angle):
     x, y = angle.sprite.floor()
     under = np.maximum(np.abs(x), np.abs(y)) < sprites.CUBE_WIDTH / 2 + 0.03
@@ -41,16 +51,16 @@ def bursting(shards, step, angle):
     """Shards in a flash of light, above a ring that runs out over the floor."""
     time = step / len(sprites.CUBE_BURST)
     distance = np.hypot(*angle.sprite.floor())
-    ring = np.exp(-((distance - 0.36 - 0.36 * time ** 0.6) / 0.035) ** 2) * (1 - time) ** 3
+    ring = band(distance - 0.36 - 0.36 * time ** 0.6, 0.035) * (1 - time) ** 3
     flash = max(1 - step / FLASH_FRAMES, 0) * light.blur(shards[..., 3:], 9)
-    layer = light.over(shards, np.clip(1.5 * flash + 0.8 * ring[..., None], 0, 1) * np.ones(4))
-    return light.faded_at_edges(light.over(0.5 * flash ** 3 * np.ones(4), layer), EDGE_FADE)
+    layer = light.over(shards * SHARD_GAIN, np.clip(0.9 * flash + 0.8 * ring[..., None], 0, 1) * np.ones(4))
+    return light.faded_at_edges(light.over(0.3 * flash ** 3 * np.ones(4), layer), EDGE_FADE)
 
 
 def layers(index, angle):
     """End of the frame's name -> layer for one angle."""
     shadow = contact_shadow(angle)
-    result = {f"d{damage}": light.over(load(index, f"d{damage}"), shadow)
+    result = {f"d{damage}": light.over(grounded(load(index, f"d{damage}"), angle), shadow)
               for damage in range(sprites.CUBE_STAGES)}
     waiting, *numbers = sprites.CUBE_BURST
     result[f"e{waiting}"] = result["d0"]

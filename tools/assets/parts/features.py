@@ -4,6 +4,7 @@ import numpy as np
 
 import palette
 import sheets
+from curves import band, ramp
 from solids import blender, light, projection, sprites
 
 # By view: the anchor, and the scale at which a ring is as wide as the cube beam that it also draws.
@@ -24,16 +25,6 @@ def polar(index, scale, stretch=1):
     rows = ((np.arange(height) + 0.5) * stretch).astype(int)
     along, ahead = (field[rows] for field in view.own_axes(*sprite.floor()))
     return np.hypot(along, ahead), np.degrees(np.abs(np.arctan2(along, ahead)))
-
-
-def band(distance, width):
-    return np.exp(-(distance / width) ** 2)
-
-
-def ramp(value, start, end):
-    """0 at `start`, rising smoothly to 1 at `end`."""
-    share = np.clip((value - start) / (end - start), 0, 1)
-    return share * share * (3 - 2 * share)
 
 
 def blast_ring(radius, angle):
@@ -86,9 +77,9 @@ def floor_lights():
 
 
 def main():
-    for sheet, layers in (("boxes_DM1", shields()), ("paddlesFeatures", floor_lights())):
-        sheets.update(sheet, {f"{name}.png": sheets.Frame(light.picture(layer))
-                              for name, layer in layers.items()})
+    by_sheet = {"boxes_DM1": shields(), "paddlesFeatures": floor_lights()}
+    sheets.distribute((sheet, name, light.picture(layer), 1)
+                      for sheet, layers in by_sheet.items() for name, layer in layers.items())
 
 
 if __name__ == "__main__":

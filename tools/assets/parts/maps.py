@@ -13,11 +13,13 @@ from PIL import Image, ImageDraw, ImageFont
 from scipy import ndimage
 
 import sheets
+from palette import GROUND
+from solids.layout import BUMPER_RADIUS, CORNERS
+from solids.projection import ARENA_SIZE
 
-ARENA = 12  # metres
-BUMPERS = ((-0.3, 0), (12.3, 0), (12.3, 12), (-0.3, 12))
-BUMPER_RADIUS = 2.189
-PADDLE_RADIUS = 1
+BUMPERS = [(x, corner.bumper[1]) for corner in CORNERS.values()
+           for x in (corner.bumper[0], ARENA_SIZE - corner.bumper[0])]
+PADDLE_RADIUS = 1  # metres
 BALL_WIDTH = 0.6  # at its largest
 BREAKOUT_TOP_ROW = 13
 
@@ -96,22 +98,21 @@ BREAKOUT_MAPS = {
         .B.......B.
         B..C...C..B
         B.C..R..C.B
-        B..C.s.C..B
-        .B..sss..B.
-        ....SsS....
-        ...SSsSS...
+        B..C.W.C..B
+        .B..WWW..B.
+        ....RRR....
+        ...WWWWW...
         .GGGGGGGGG.
     """,
-    # A round fish that snaps at a shrimp; a ball in its mouth does well.
+    # A striped fish that blows bubbles.
     13: """
-        .....OO....
-        ....TTTTT..
-        O..TTTWKTT.
-        OOTTTTT....
-        .OTOTR....p
-        OOTTTR....p
-        O..bbbb.W..
-        ....bbbbb..
+        .....O...C.
+        R...OWO....
+        RR.OOWOVO.C
+        .RROOWOOOO.
+        RR.OOWOOO..
+        R...OWO....
+        .....O.....
     """,
     # A cut gem between sparks.
     15: """
@@ -158,15 +159,15 @@ OBSTACLE_MAPS = {
     """,
     # A shield before sides 0 and 2, with gaps to shoot through.
     103: """
-        ...sWs...
-        SS.....SS
+        ...CWC...
+        BB.....BB
         .........
         .........
         .........
         .........
         .........
-        SS.....SS
-        ...sWs...
+        BB.....BB
+        ...CWC...
     """,
     # Four sides: a pinwheel.
     104: """
@@ -238,7 +239,7 @@ class Lattice:
 
     @property
     def pitch(self):
-        return ARENA / (self.size - 1)
+        return ARENA_SIZE / (self.size - 1)
 
     def holds(self, column, row):
         """Whether the cell is inside the octagon that the game accepts."""
@@ -270,7 +271,7 @@ def faults(lattice, cells):
         point = [i * lattice.pitch for i in cell]
         if not lattice.holds(*cell):
             yield f"{cell} is outside the octagon"
-        if min(*point, ARENA - max(point)) - lattice.reach < PADDLE_RADIUS:
+        if min(*point, ARENA_SIZE - max(point)) - lattice.reach < PADDLE_RADIUS:
             yield f"{cell} is in a paddle's lane"
         to_bumper = min(math.dist(point, bumper) for bumper in BUMPERS) - BUMPER_RADIUS
         if to_bumper - lattice.reach < BALL_WIDTH:
@@ -333,7 +334,7 @@ def draw_tile_set():
     image = Image.new("RGBA", (TILE * TILE_COLUMNS, TILE * TILE_ROWS))
     draw = ImageDraw.Draw(image)
     font = ImageFont.truetype("Play-Bold.otf", 34)
-    draw.rectangle(tile_box(FLOOR_TILE, 1), (29, 31, 37))
+    draw.rectangle(tile_box(FLOOR_TILE, 1), GROUND)
     for tile, colour in CUBES.values():
         draw.rounded_rectangle(tile_box(tile, 5), 5, colour, "black")
     for letter, (tile, colour) in BONUSES.items():

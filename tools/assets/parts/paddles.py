@@ -6,6 +6,7 @@ from scipy import ndimage
 
 import palette
 import sheets
+from flat.canvas import lighter
 from solids import blender, light, sprites
 
 # By view: the end of the frames' names, the half that is drawn in front, and the sheets of that
@@ -25,8 +26,8 @@ AURA = 0.5  # the opacity that gains most from being drawn twice
 def highlight(kit, hull, colour, sprite):
     """A kit in a translucent aura. A hit draws the frame twice, and only such texels brighten."""
     outline = np.maximum(hull[..., 3], kit[..., 3])
-    aura = np.clip(1.9 * light.blur(outline, 0.055 * sprite.metre), 0, 1) * (1 - 0.86 * outline)
-    glow = light.shine(AURA * aura, colour)
+    aura = np.clip(2.3 * light.blur(outline, 0.068 * sprite.metre), 0, 1) * (1 - 0.86 * outline)
+    glow = light.shine(AURA * aura, lighter(colour, 0.22))
     return light.faded_at_edges(light.bloom(light.over(kit, glow), 0.05 * sprite.metre, 0.2), 8)
 
 
@@ -65,19 +66,19 @@ def layers(index, sprite):
     return result
 
 
-def main():
-    blender.run("paddles")
-    frames = {sheet: {} for *_, front_sheet, back_sheet in VIEWS
-              for sheet in (front_sheet, back_sheet)}
+def pieces():
     for index, (ending, front, front_sheet, back_sheet) in enumerate(VIEWS):
         sprite = sprites.PADDLES[index]
-        frames[SHADOW_SHEET][f"shadow0_view{index}.png"] = sheets.Frame(shadow(sprite), 2)
+        yield SHADOW_SHEET, f"shadow0_view{index}", shadow(sprite), 2
         for prefix, (layer, density) in layers(index, sprite).items():
             for half, image in halves(light.picture(layer), index, front).items():
                 sheet = front_sheet if half == front else back_sheet
-                frames[sheet][f"{prefix}_{half}_{ending}.png"] = sheets.Frame(image, density)
-    for sheet, its_frames in frames.items():
-        sheets.update(sheet, its_frames)
+                yield sheet, f"{prefix}_{half}_{ending}", image, density
+
+
+def main():
+    blender.run("paddles")
+    sheets.distribute(pieces())
 
 
 if __name__ == "__main__":

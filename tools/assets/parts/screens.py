@@ -8,7 +8,7 @@ from flat.canvas import frames
 def main():
     key_art.render()
     background = logo.menu_background()
-    sheets.save_picture("menuBack.png", background)
+    sheets.save_picture("menuBack.png", background, density=2)
     sheets.update("menu", backdrop.masks(background)
                   | frames(modes.pictures() | arena_plan.pictures()))
     sheets.save_picture("menuBackGlow.png", backdrop.flash())

@@ -219,7 +219,7 @@ EFFECTS = {
     "ball_wall": (ball_on_wall, -25),
     "ball_ball": (ball_on_ball, -28),
     "ball_surface": (ball_on_floor, -32),  # several times for each ball, with no cooldown
-    "ball_cube": (ball_on_cube, -24),
+    "ball_cube": (ball_on_cube, -27),  # a cube that breaks plays it twice at once
     "ball_goal": (goal, -19),
     "ball_goal_miss": (goal_conceded, -17),
     "ball_bonus": (bonus_taken, -19),
@@ -254,7 +254,6 @@ def finished(sound, loudness):
 
 
 def main():
-    ASSETS.mkdir(exist_ok=True)
     for name, (make, loudness) in EFFECTS.items():
         dsp.encode(finished(make(), loudness), ASSETS / f"sfx_{name}.ogg", VORBIS_QUALITY)
 

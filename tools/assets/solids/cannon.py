@@ -7,6 +7,7 @@ import math
 
 import bpy
 
+from curves import ramp
 from solids import bumper, layout, materials, shapes, stage
 from solids.layout import DECK_HEIGHT, PIT_RADIUS
 
@@ -25,7 +26,7 @@ ARMOUR_ACCENT = (52, 92, 170)
 CHARGE_COLOUR = (110, 190, 255)
 
 
-def render(name, numbers=layout.CANNON_FRAMES):
+def render(name):
     """Renders "cannon NAME NUMBER" for the frames of the corner `name`."""
     stage.reset()
     bpy.context.scene.cycles.adaptive_min_samples = 16
@@ -34,27 +35,23 @@ def render(name, numbers=layout.CANNON_FRAMES):
     ground = shapes.block((-6, 6), (-4, 16), (-0.1, 0), materials.dark_steel())
     for thing in shapes.fit_to_floor([*body, *collar, ground]):
         thing.is_holdout = True
-    for number in numbers:
-        things = shapes.fit_to_floor(shapes.move(_pose(corner, number), (*corner.pit, 0)))
+    for number in layout.CANNON_FRAMES:
+        things = shapes.fit_to_floor(shapes.move(pose(corner, number), (*corner.pit, 0)))
         density = layout.cannon_density(number)
         stage.render(f"cannon {name} {number}", corner.sweep, density, SAMPLES * density)
         for thing in things:
             bpy.data.meshes.remove(thing.data)
 
 
-def _progress(number, span):
-    t = min(max((number - span[0]) / (span[1] - span[0]), 0), 1)
-    return t * t * (3 - 2 * t)
-
-
-def _pose(corner, number):
-    lifted = _progress(number, LIFTING)
-    pitch = STOWED_PITCH + (PITCH - STOWED_PITCH) * _progress(number, LEVELLING)
-    heading = corner.heading + layout.TURNS.get(number, 0) - 150 * (1 - _progress(number, SPINNING))
-    gun = _breech() + _barrel(_progress(number, EXTENDING), _progress(number, CHARGING))
+def pose(corner, number):
+    """The cannon and its hatch as they are in a frame, about the middle of the pit."""
+    lifted = ramp(number, *LIFTING)
+    pitch = STOWED_PITCH + (PITCH - STOWED_PITCH) * ramp(number, *LEVELLING)
+    heading = corner.heading + layout.TURNS.get(number, 0) - 150 * (1 - ramp(number, *SPINNING))
+    gun = _breech() + _barrel(ramp(number, *EXTENDING), ramp(number, *CHARGING))
     turret = shapes.move(gun, turn=(0, -pitch, 0)) + _carriage(corner.trunnion_height)
     shapes.move(turret, (0, 0, corner.trunnion_height - DROP * (1 - lifted)), (0, 0, heading))
-    return turret + _hatch(_progress(number, OPENING))
+    return turret + _hatch(ramp(number, *OPENING))
 
 
 def _hatch(opened):

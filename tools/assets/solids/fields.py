@@ -10,6 +10,7 @@ from typing import NamedTuple
 import numpy as np
 from PIL import Image
 
+from curves import band, ramp
 from solids import projection
 from solids.layout import FAR, GOAL_REACH, HALF, LEFT, NEAR, RIGHT
 
@@ -63,16 +64,6 @@ def floor(position, density, box=projection.CANVAS):
     return Plane(along - HALF, across if position in (NEAR, LEFT) else 2 * HALF - across, position)
 
 
-def ramp(values, start, end):
-    """A smooth step from 0 at `start` to 1 at `end`."""
-    t = np.clip((values - start) / (end - start), 0, 1)
-    return t * t * (3 - 2 * t)
-
-
-def _stripe(distance, width):
-    return np.exp(-np.minimum((distance / width) ** 2, 30))
-
-
 def _between_bumpers(plane, softness=0.1):
     reach = GOAL_REACH[plane.position]
     return ramp(np.abs(plane.along), reach + 0.05, reach - softness)
@@ -86,14 +77,14 @@ def _honeycomb(plane):
     for shift in (0, 0.5):
         dx, dy = np.abs((x + shift) % 1 - 0.5), np.abs((y / period + shift) % 1 - 0.5) * period
         nearest = np.minimum(nearest, np.maximum(dx, (dx + dy * period) / 2))
-    return _stripe(0.5 - nearest, 0.055 if plane.position == NEAR else 0.085)
+    return band(0.5 - nearest, 0.055 if plane.position == NEAR else 0.085)
 
 
 def _pane(plane, height):
     """Where a pane of light stands, and its bright upper edge."""
     ends = _between_bumpers(plane)
     inside = ramp(plane.across, -0.03, 0.02) * ramp(plane.across, height + 0.02, height - 0.02)
-    top = _stripe(plane.across - height, 0.035) + 0.25 * _stripe(plane.across - height, 0.1)
+    top = band(plane.across - height, 0.035) + 0.25 * band(plane.across - height, 0.1)
     return inside * ends, top * ends
 
 
@@ -103,16 +94,19 @@ def wall(plane):
     inside, top = _pane(plane, height)
     fill = 0.26 + 0.75 * ramp(plane.across, 0.6 * height, -0.25)
     # Below the floor, the foot is seen on the line's lamp, where a paddle's inner half hides it.
-    foot = _stripe(plane.across + 0.06, 0.04) * _between_bumpers(plane)
+    foot = band(plane.across + 0.06, 0.04) * _between_bumpers(plane)
     return np.maximum(inside * (fill + 0.85 * _honeycomb(plane)) + 1.2 * top, 1.6 * foot)
 
 
 def protection(plane, phase):
-    """A lattice of beams, unlike any wall; `phase` 0 or 1 moves them for the blink."""
+    """A lattice of beams, unlike any wall; `phase` 0 or 1 moves them for the blink.
+
+    It is dense, because the game draws it at less than half its opacity.
+    """
     inside, top = _pane(plane, 1.15 * WALL_HEIGHT[plane.position])
-    beams = sum(_stripe((plane.along + slant * plane.across + 0.35 * phase) % 0.7 - 0.35, 0.06)
+    beams = sum(band((plane.along + slant * plane.across + 0.35 * phase) % 0.7 - 0.35, 0.06)
                 for slant in (-1, 1))
-    return inside * (0.3 - 0.12 * phase + 1.3 * beams) + 2 * top
+    return inside * (0.62 - 0.2 * phase + 0.95 * beams) + 2.4 * top
 
 
 def curtain(plane):
@@ -133,9 +127,9 @@ def wash(plane, inwards, outwards):
 def ripple(plane, radius):
     """Rings round the spot where a ball met the middle of the line."""
     distance = np.hypot(plane.along, plane.across - 0.2) / radius
-    rings = 0.8 * _stripe(distance - 0.82, 0.05) + _stripe(distance - 0.52, 0.06)
+    rings = 0.8 * band(distance - 0.82, 0.05) + band(distance - 0.52, 0.06)
     cells = (0.2 + 0.5 * _honeycomb(plane)) * ramp(distance, 1, 0.3)
-    return (rings + cells + 1.5 * _stripe(distance, 0.28)) * ramp(plane.across, -0.1, 0.05)
+    return (rings + cells + 1.5 * band(distance, 0.28)) * ramp(plane.across, -0.1, 0.05)
 
 
 def shine(intensity, colour):

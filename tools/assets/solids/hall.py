@@ -5,10 +5,14 @@ import functools
 import numpy as np
 
 import palette
+from curves import band, ramp
 from solids import blender, fields, layout, light, projection
-from solids.fields import ramp
 
-NIGHT = (6, 8, 14)  # what the hall fades into above and below
+# What the hall fades into above and below. A wide split screen shows much of it between its halves,
+# crossed by shafts of light: (distance from the middle of the screen, width, strength).
+DUSK = (9, 13, 30)
+SHAFT_COLOUR = (20, 38, 88)
+SHAFTS = ((0, 150, 0.3), (118, 5, 0.55), (118, 34, 0.3), (340, 5, 0.55), (340, 44, 0.35))
 HAZE = (17, 25, 52)
 COOL = (0.9, 0.98, 1.1)
 # Screen heights between which the picture fades out. A 4:3 screen shows down to -40.
@@ -35,9 +39,20 @@ def picture():
     rgb = _mix(rgb, _distant(rgb, x, y), np.maximum(mask("stands"), 1 - layer[..., 3]))
     layer = light.bloom(np.dstack([rgb, np.ones_like(x)]), 7 * layout.DENSITY, 0.4)
     darkness = np.maximum(ramp(y, *TOP_FADE), ramp(y, *BOTTOM_FADE))
-    layer[..., :3] = _mix(layer[..., :3], np.array(palette.linear(NIGHT)),
-                          1 - (1 - darkness) ** 2)
+    layer[..., :3] = _mix(layer[..., :3], _dusk(x), 1 - (1 - darkness) ** 2)
     return light.picture(layer)
+
+
+def beyond():
+    """One row, for the game to stretch behind and beyond the picture."""
+    x = fields.screen_grid(projection.CANVAS, 1)[0][:1]
+    rgb = _dusk(np.abs(x - projection.OPTICAL_CENTRE[0]))
+    return light.picture(np.dstack([rgb, np.ones_like(x)]))
+
+
+def _dusk(x):
+    shafts = sum(strength * band(x - place, width) for place, width, strength in SHAFTS)
+    return palette.linear(DUSK) + shafts[..., None] * palette.linear(SHAFT_COLOUR)
 
 
 def _mix(first, second, share):

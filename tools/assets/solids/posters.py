@@ -42,7 +42,7 @@ def render_model(size, middle, near, far, bumper_radius):
         body, collar = bumper.build(corner)
         tower = shapes.move(body + collar, (-corner.bumper[0], -corner.bumper[1], 0))
         offset = [pit - centre for pit, centre in zip(corner.pit, corner.bumper)]
-        tower += shapes.move(cannon._pose(corner, layout.RISEN), (*offset, 0))
+        tower += shapes.move(cannon.pose(corner, layout.RISEN), (*offset, 0))
         tower.append(shapes.ring(0, layout.BUMPER_RADIUS, -1, 0, materials.dark_steel(), 0.05))
         for thing in tower:
             thing.data.transform(Matrix.Scale(bumper_radius * HALF / layout.BUMPER_RADIUS, 4))

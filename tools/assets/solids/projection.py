@@ -59,11 +59,3 @@ def depth(y):
 def scene_point(x, y, z=0):
     """An arena point in the scene."""
     return x, depth(y), z
-
-
-def screen_point(x, y, z=0):
-    """Where the camera sees a scene point."""
-    dx, dy, dz = (p - c for p, c in zip((x, y, z), CAMERA_POSITION))
-    sin, cos = math.sin(CAMERA_PITCH), math.cos(CAMERA_PITCH)
-    zoom = FOCAL_LENGTH / (dy * cos - dz * sin)
-    return OPTICAL_CENTRE[0] + dx * zoom, OPTICAL_CENTRE[1] + (dy * sin + dz * cos) * zoom
