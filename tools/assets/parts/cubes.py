@@ -53,7 +53,8 @@ def bursting(shards, step, angle):
     distance = np.hypot(*angle.sprite.floor())
     ring = band(distance - 0.36 - 0.36 * time ** 0.6, 0.035) * (1 - time) ** 3
     flash = max(1 - step / FLASH_FRAMES, 0) * light.blur(shards[..., 3:], 9)
-    layer = light.over(shards * SHARD_GAIN, np.clip(0.9 * flash + 0.8 * ring[..., None], 0, 1) * np.ones(4))
+    glow = np.clip(0.9 * flash + 0.8 * ring[..., None], 0, 1) * np.ones(4)
+    layer = light.over(shards * SHARD_GAIN, glow)
     return light.faded_at_edges(light.over(0.3 * flash ** 3 * np.ones(4), layer), EDGE_FADE)
 
 
