@@ -30,6 +30,7 @@ done
 forbid "only the engine and the hosts see SDL, OpenGL ES and JNI" '#include <(SDL|GLES|jni)' \
   --exclude-dir=engine --exclude-dir=host src tools
 
-sources '*.cpp' | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p build/release --quiet 2>&1 |
-  { grep -vE '^[0-9]+ warnings? generated' || true; }
+# Only a file with findings is heard from: clang-tidy also counts what it ignores in system headers.
+sources '*.cpp' | xargs -0 -n 1 -P "$(nproc)" sh -c \
+  'findings=$(clang-tidy -p build/release --quiet "$1" 2>&1) || { echo "$findings"; exit 1; }' tidy
 echo "lint: clean"

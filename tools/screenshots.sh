@@ -16,7 +16,8 @@ start_match() {
 
 # play LEVEL PADDLE SEED: runs the commands on standard input for a player who has come that far.
 play() {
-  printf '%s\n' key1=78 key2=12450 "key3=$2" key4=4 "key7_1=$1" "key8_1_$1=1" key21=1 >"$save"
+  printf '%s\n' key1=78 key2=12450 "key3=$2" key4=4 "key7_1=$1" "key8_1_$1=1" key15=1 key16=1 \
+    key21=1 >"$save"
   if build/release/bin/quibtosk-playtest --size 1280x720 --seed "$3" --save "$save" | grep error; then
     return 1
   fi

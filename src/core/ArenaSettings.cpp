@@ -50,7 +50,9 @@ void namePictures(ArenaParameters& arena, int side, int viewpoint) {
 }
 
 ArenaParameters makeArenaParameters() {
-    ArenaParameters arena{.sparkStartColors = sparkStartColors, .sparkEndColors = sparkEndColors};
+    ArenaParameters arena;
+    arena.sparkStartColors = sparkStartColors;
+    arena.sparkEndColors = sparkEndColors;
     for (int side = 0; side < sideCount; ++side) {
         for (int viewpoint = 0; viewpoint < sideCount; ++viewpoint)
             namePictures(arena, side, viewpoint);

@@ -121,7 +121,9 @@ bool GameState::isLevelAvailable(int world, int level) {
 }
 
 bool GameState::isLevelOpen(int world, int level) const {
-    return readLevel(m_storage, IS_LEVEL_OPEN_IN_WORLD_NUM, world, level) != 0;
+    // No win opens the first level, so a store that lost that line would bar the whole adventure.
+    const bool isFirst = world == adventureWorld && level == 1;
+    return isFirst || readLevel(m_storage, IS_LEVEL_OPEN_IN_WORLD_NUM, world, level) != 0;
 }
 
 bool GameState::isLevelSkipped(int world, int level) const {

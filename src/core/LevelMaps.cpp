@@ -22,7 +22,7 @@ struct Cell {
     int x;
     int y;
 
-    auto operator<=>(const Cell&) const = default;
+    auto operator<=>(const Cell&) const = default; // NOLINT(modernize-use-nullptr): it has no 0
 };
 
 /// The places of one kind of map: an octagon of the cells between 0 and `span`, the two walls.

@@ -94,7 +94,8 @@ std::vector<Patch> findPatches(const SpriteFrame& frame, const Image& sheet) {
          findBlocks(sheet, bounds, whole(cellSide * density), area >= smallestSolidArea))
         patches.push_back({onCanvas(block.left, block.bottom), onCanvas(block.right, block.top),
                            block.fill == Fill::solid});
-    std::ranges::stable_partition(patches, &Patch::solid);
+    // Solid ones first, so that blending is switched on once.
+    std::ranges::stable_sort(patches, std::greater(), &Patch::solid);
     return patches;
 }
 

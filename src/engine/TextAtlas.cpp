@@ -25,9 +25,8 @@ Image withMargin(const Image& image) {
 
 TextAtlas::Entry TextAtlas::line(TrueTypeFont& font, const std::string& text, Vec2 fontSize,
                                  QuadBatch& batch) {
-    const auto found =
-        m_lines.find(std::tuple(&font, fontSize.x, fontSize.y, std::string_view(text)));
-    if (found != m_lines.end())
+    const Style style(&font, fontSize.x, fontSize.y);
+    if (const auto found = m_lines[style].find(text); found != m_lines[style].end())
         return found->second;
 
     if (m_texture.name == 0)
@@ -37,7 +36,7 @@ TextAtlas::Entry TextAtlas::line(TrueTypeFont& font, const std::string& text, Ve
     const Entry entry{allocate(image.size(), batch), raster.baseline + margin};
     m_texture.overwrite(static_cast<int>(entry.texels.origin.x),
                         static_cast<int>(entry.texels.origin.y), image);
-    m_lines.emplace(std::tuple(&font, fontSize.x, fontSize.y, text), entry);
+    m_lines[style].emplace(text, entry);
     return entry;
 }
 

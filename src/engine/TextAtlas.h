@@ -26,11 +26,12 @@ public:
     const Texture& texture() const { return m_texture; }
 
 private:
+    using Style = std::tuple<const TrueTypeFont*, float, float>; // a font and its size
+
     Rect allocate(Vec2 needed, QuadBatch& batch);
 
     Texture m_texture{size};
-    std::map<std::tuple<const TrueTypeFont*, float, float, std::string>, Entry, std::less<>>
-        m_lines;
+    std::map<Style, std::map<std::string, Entry>> m_lines;
     Vec2 m_pen{0.0f};
     float m_rowHeight = 0;
 };

@@ -80,6 +80,7 @@ TEST_F(GameStateStorageTest, ImpossibleStoredValuesReadAsPossibleOnes) {
 
     restartWithStore("key1=78\nkey7_1=-3\n");
     EXPECT_EQ(state().getLastLevelOpened(world), 1);
+    EXPECT_TRUE(state().isLevelOpen(world, 1));
 }
 
 TEST_F(GameStateStorageTest, SumsStopAtTheLargestInt) {
