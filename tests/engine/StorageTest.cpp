@@ -75,8 +75,11 @@ TEST(StorageTest, AProcessKilledWhileFlushingLeavesAWholeStore) {
     storeEverywhere(1);
     for (int round = 0; round < 20; ++round) {
         const pid_t writer = fork();
-        for (int value = 2; writer == 0; ++value)
-            storeEverywhere(value);
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            for (int value = 2;; ++value)
+                storeEverywhere(value);
+        }
         usleep(5000 + 1700 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
