@@ -60,9 +60,9 @@ void MoveJoystic::ccTouchesBegan(std::span<const Touch> touches) {
         return;
     for (const Touch& touch : touches) {
         drop(touch.id); // its last end is lost if it came while the game was in the background
-        if (!m_areas.rect.contains(touch.location))
+        if (!containsTouchLocation(touch))
             continue;
-        if (!m_movementTouch && !m_areas.rectEnergyBtn.contains(touch.location)) {
+        if (!m_movementTouch && !containsEnergyButtonTouchLocation(touch)) {
             m_movementTouch = touch.id;
             steerTo(touch.location);
         } else if (!m_featureTouch) {
@@ -74,9 +74,9 @@ void MoveJoystic::ccTouchesBegan(std::span<const Touch> touches) {
 
 void MoveJoystic::ccTouchesMoved(std::span<const Touch> touches) {
     for (const Touch& touch : touches) {
-        if (!m_areas.rectBig.contains(touch.location))
+        if (!containsBigTouchLocation(touch))
             continue;
-        if (!m_areas.rect.contains(touch.location))
+        if (!containsTouchLocation(touch))
             drop(touch.id);
         else if (touch.id == m_movementTouch)
             steerTo(touch.location);
@@ -88,8 +88,24 @@ void MoveJoystic::ccTouchesEnded(std::span<const Touch> touches) {
         drop(touch.id);
 }
 
+bool MoveJoystic::containsTouchLocation(const Touch& touch) const {
+    return m_areas.rect.contains(touch.location);
+}
+
+bool MoveJoystic::containsBigTouchLocation(const Touch& touch) const {
+    return m_areas.rectBig.contains(touch.location);
+}
+
+bool MoveJoystic::containsEnergyButtonTouchLocation(const Touch& touch) const {
+    return m_areas.rectEnergyBtn.contains(touch.location);
+}
+
 void MoveJoystic::setStopped(bool stopped) {
     m_stopped = stopped;
+    resetTempVars();
+}
+
+void MoveJoystic::resetTempVars() {
     m_movementTouch.reset();
     m_featureTouch.reset();
 }

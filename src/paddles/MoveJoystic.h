@@ -46,7 +46,13 @@ private:
     void ccTouchesMoved(std::span<const Touch> touches) override;
     void ccTouchesEnded(std::span<const Touch> touches) override;
 
+    bool containsTouchLocation(const Touch& touch) const;
+    bool containsBigTouchLocation(const Touch& touch) const;
+    bool containsEnergyButtonTouchLocation(const Touch& touch) const;
+
     void setStopped(bool stopped);
+    /// Forgets the fingers that are down.
+    void resetTempVars();
     void steerTo(Vec2 location);
     void drop(int touchId);
 

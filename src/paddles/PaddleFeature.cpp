@@ -42,11 +42,11 @@ PaddleFeature::~PaddleFeature() {
 }
 
 bool PaddleFeature::couldBeLaunched() const {
-    return m_loaded && m_energy > m_parameters.featureThreshold;
+    return m_loaded && m_energy > readyThreshold();
 }
 
 void PaddleFeature::turnFeatureOn() {
-    addEnergy(-m_parameters.featureCost);
+    addFeatureEnergyPercent(-m_parameters.featureCost);
     m_loaded = false;
     m_running = m_use == Use::lasting;
     if (!m_running)
@@ -60,26 +60,26 @@ void PaddleFeature::stop(Ending ending) {
     if (!m_running)
         return;
     m_running = false;
-    switchOff(ending);
+    stopMagnet(ending);
     hideSprites();
     m_context.stopFeatureCallback();
     reload();
 }
 
 void PaddleFeature::reload() {
-    m_reload = m_context.timers.runAfter(m_parameters.featureReload, [this] { m_loaded = true; });
+    m_reload = m_context.timers.runAfter(m_parameters.featureReload, [this] { gunLoadedAgain(); });
 }
 
-void PaddleFeature::addEnergy(float percent) {
+void PaddleFeature::addFeatureEnergyPercent(float percent) {
     m_energy = std::clamp(m_energy + percent, 0.0f, fullEnergy);
 }
 
 void PaddleFeature::playerUpdate(float energyTime) {
     if (!m_running) {
-        addEnergy(m_parameters.featureRegen * energyTime);
+        addFeatureEnergyPercent(m_parameters.featureRegen * energyTime);
         return;
     }
-    addEnergy(-m_parameters.featureDrain * energyTime);
+    addFeatureEnergyPercent(-m_parameters.featureDrain * energyTime);
     if (m_energy > 0)
         keepRunning();
     else

@@ -34,7 +34,10 @@ public:
     virtual ~PaddleFeature();
 
     const shipParameters& parameters() const { return m_parameters; }
-    float energy() const { return m_energy; }
+    float readyThreshold() const { return m_parameters.featureThreshold; }
+    float getFeatureEnergyPercentLeft() const { return m_energy; }
+    /// Negative. It is the energy that a use needs, which may be more than it takes away.
+    float getFeatureEnergyPercentIgnitionCost() const { return -readyThreshold(); }
     bool isFeatureRunning() const { return m_running; }
     bool couldBeLaunched() const;
 
@@ -44,7 +47,7 @@ public:
     void turnFeatureOff() { stop(Ending::released); }
     void featureCanceled() { stop(Ending::cancelled); }
 
-    void addEnergy(float percent);
+    void addFeatureEnergyPercent(float percent);
     /// Once a frame, with the seconds for which the energy drains or recovers.
     void playerUpdate(float energyTime);
 
@@ -65,8 +68,9 @@ protected:
     virtual void fire() = 0;
     /// A lasting feature's work in every frame.
     virtual void keepRunning() {}
-    /// A lasting feature's end. Its sprites are hidden for it.
-    virtual void switchOff(Ending /*ending*/) {}
+    /// A lasting feature's end, the shields' as well as the magnet's. Its sprites are hidden for
+    /// it.
+    virtual void stopMagnet(Ending /*ending*/) {}
 
     const MatchViews& views() const { return m_context.views; }
     b2Body& body() const { return m_context.body; }
@@ -90,6 +94,7 @@ protected:
 private:
     void stop(Ending ending);
     void reload();
+    void gunLoadedAgain() { m_loaded = true; }
 
     const FeatureContext& m_context;
     shipParameters m_parameters;

@@ -30,7 +30,8 @@ constexpr PartLook partLooks[] = {
 
 constexpr PerSide<PaddleViewKind> viewKinds = {PaddleViewKind::own, PaddleViewKind::side,
                                                PaddleViewKind::opposite, PaddleViewKind::side};
-constexpr float sideViewScale = 1.1111112f;
+/// On top of the perspective, for a paddle that is seen from the side.
+constexpr float spriteScale = 1.1111112f;
 
 constexpr float invisibleOwnOpacity = 95;
 constexpr float invisibleOtherOpacity = 35;
@@ -68,28 +69,30 @@ float paddleOpacity(const shipParameters& parameters, int rotation) {
 
 PaddleSprites::PaddleSprites(const MatchView& view, int side, const shipParameters& parameters,
                              bool split)
-    : m_view(&view), m_rotation(view.relative(side)), m_flash(hitFlash()) {
+    : m_view(&view), m_viewRotation(view.relative(side)), m_hitFlash(hitFlash()) {
     for (int part = 0; part < partCount; ++part) {
         const PartLook& look = partLooks[part];
-        m_parts[part] = view.addSprite(m_rotation == bottomSide ? look.own : look.opposite,
-                                       parameters.frameName(look.frames, viewKinds[m_rotation]));
-        m_parts[part]->setFlipX(m_rotation == leftSide);
+        m_parts[part] =
+            view.addSprite(m_viewRotation == bottomSide ? look.own : look.opposite,
+                           parameters.frameName(look.frames, viewKinds[m_viewRotation]));
+        m_parts[part]->setFlipX(m_viewRotation == leftSide);
     }
-    if (split && m_rotation != bottomSide)
+    if (split && m_viewRotation != bottomSide)
         m_startIcon = view.addSprite(iconDepth, startIconFrame(side));
 }
 
 void PaddleSprites::dress(const shipParameters& parameters) {
     for (int part = 0; part < partCount; ++part) {
         const PaddleFrameSet frames = partLooks[part].frames;
-        m_parts[part]->setFrame(parameters.frameName(frames, viewKinds[m_rotation]));
-        m_parts[part]->setAnchor(parameters.frameAnchors[m_rotation]);
+        m_parts[part]->setFrame(parameters.frameName(frames, viewKinds[m_viewRotation]));
+        m_parts[part]->setAnchor(parameters.frameAnchors[m_viewRotation]);
     }
-    const float opacity = paddleOpacity(parameters, m_rotation);
-    for (const Part part : {bodyFront, bodyBack, highlightFront, highlightBack})
+    const float opacity = paddleOpacity(parameters, m_viewRotation);
+    for (const Part part :
+         {bodyFrontSprite, bodyBackSprite, highlightFrontSprite, highlightBackSprite})
         m_parts[part]->setOpacity(opacity);
-    m_parts[shadow]->setOpacity(opacity * shadowOpacityFactor);
-    for (const Part part : {hitFront, hitBack})
+    m_parts[shadowSprite]->setOpacity(opacity * shadowOpacityFactor);
+    for (const Part part : {hitFrontSprite, hitBackSprite})
         m_parts[part]->setVisible(false);
     setFrozen(m_frozen);
 }
@@ -99,7 +102,7 @@ void PaddleSprites::restart() {
         sprite->stopAllActions();
         sprite->setVisible(true);
     }
-    for (const Part part : {hitFront, hitBack, iceFront, iceBack})
+    for (const Part part : {hitFrontSprite, hitBackSprite, iceFrontSprite, iceBackSprite})
         m_parts[part]->setVisible(false);
     setPaused(false);
     setFrozen(false);
@@ -109,7 +112,7 @@ void PaddleSprites::restart() {
         m_startIcon->stopAllActions();
         m_startIcon->setOpacity(opaque);
         m_startIcon->setVisible(true);
-        m_startIconActive = true;
+        m_startIconsActive = true;
     }
 }
 
@@ -127,36 +130,37 @@ void PaddleSprites::place(Vec2 point) {
     if (isSeenFromTheSide())
         rescale();
 
-    if (m_startIconActive) {
+    if (m_startIconsActive) {
         m_startIcon->setScale(m_view->scale() * (m_point.scale * iconScale));
         m_startIcon->setPosition(m_view->place(m_point, m_point.scale * iconLift));
     }
     if (std::exchange(m_reorderPending, false)) {
-        for (const Part part : {bodyFront, highlightFront, hitFront, iceFront})
+        for (const Part part :
+             {bodyFrontSprite, highlightFrontSprite, hitFrontSprite, iceFrontSprite})
             m_parts[part]->setZOrder(m_point.zOrder);
     }
 }
 
 void PaddleSprites::rescale() {
-    const float perspective = isSeenFromTheSide() ? m_point.scale * sideViewScale : 1;
+    const float perspective = isSeenFromTheSide() ? m_point.scale * spriteScale : 1;
     const Vec2 scale = m_view->scale() * perspective;
     for (int part = 0; part < partCount; ++part)
         m_parts[part]->setScale(scale * partLooks[part].scale);
 
     if (!m_frozen)
         return;
-    m_parts[hitFront]->setScale(m_parts[iceFront]->scale());
+    m_parts[hitFrontSprite]->setScale(m_parts[iceFrontSprite]->scale());
     if (isSeenFromTheSide())
-        m_parts[hitBack]->setScale(m_parts[iceBack]->scale());
+        m_parts[hitBackSprite]->setScale(m_parts[iceBackSprite]->scale());
 }
 
 void PaddleSprites::setPaused(bool paused) {
-    for (const Part part : {iceFront, iceBack})
+    for (const Part part : {iceFrontSprite, iceBackSprite})
         m_parts[part]->setPaused(paused);
 }
 
 void PaddleSprites::blink() {
-    for (const Part part : {hitFront, hitBack}) {
+    for (const Part part : {hitFrontSprite, hitBackSprite}) {
         m_parts[part]->setVisible(true);
         m_parts[part]->setOpacity(0);
         m_parts[part]->runAction(revealBlink());
@@ -164,16 +168,16 @@ void PaddleSprites::blink() {
 }
 
 void PaddleSprites::flash() {
-    for (const Part part : {hitFront, hitBack}) {
-        m_parts[part]->stopAction(m_flash);
+    for (const Part part : {hitFrontSprite, hitBackSprite}) {
+        m_parts[part]->stopAction(m_hitFlash);
         m_parts[part]->setVisible(false);
-        m_parts[part]->runAction(m_flash);
+        m_parts[part]->runAction(m_hitFlash);
     }
 }
 
 void PaddleSprites::freeze() {
     setFrozen(true);
-    for (const Part part : {iceFront, iceBack}) {
+    for (const Part part : {iceFrontSprite, iceBackSprite}) {
         m_parts[part]->stopAllActions();
         m_parts[part]->setVisible(true);
         m_parts[part]->setOpacity(0);
@@ -183,7 +187,7 @@ void PaddleSprites::freeze() {
 
 void PaddleSprites::thaw() {
     setFrozen(false);
-    for (const Part part : {iceFront, iceBack}) {
+    for (const Part part : {iceFrontSprite, iceBackSprite}) {
         m_parts[part]->stopAllActions();
         m_parts[part]->runAction({act::fadeOut(thawTime), act::hide()});
     }
@@ -192,8 +196,10 @@ void PaddleSprites::thaw() {
 // A hit lights up what it strikes: the highlight, or the ice around it.
 void PaddleSprites::setFrozen(bool frozen) {
     m_frozen = frozen;
-    m_parts[hitFront]->setFrame(m_parts[frozen ? iceFront : highlightFront]->frame());
-    m_parts[hitBack]->setFrame(m_parts[frozen ? iceBack : highlightBack]->frame());
+    m_parts[hitFrontSprite]->setFrame(
+        m_parts[frozen ? iceFrontSprite : highlightFrontSprite]->frame());
+    m_parts[hitBackSprite]->setFrame(
+        m_parts[frozen ? iceBackSprite : highlightBackSprite]->frame());
     rescale();
 }
 

@@ -32,36 +32,36 @@ public:
     void freeze();
     void thaw();
     void removeStartIcon();
-    void leaveStartIconBehind() { m_startIconActive = false; }
+    void leaveStartIconBehind() { m_startIconsActive = false; }
 
 private:
     /// In the order in which parts of equal depth are drawn.
     enum Part {
-        bodyFront,
-        bodyBack,
-        highlightFront,
-        highlightBack,
-        hitFront,
-        hitBack,
-        iceFront,
-        iceBack,
-        shadow,
+        bodyFrontSprite,
+        bodyBackSprite,
+        highlightFrontSprite,
+        highlightBackSprite,
+        hitFrontSprite,
+        hitBackSprite,
+        iceFrontSprite,
+        iceBackSprite,
+        shadowSprite,
         partCount
     };
 
-    bool isSeenFromTheSide() const { return isLeftOrRight(m_rotation); }
+    bool isSeenFromTheSide() const { return isLeftOrRight(m_viewRotation); }
     void setFrozen(bool frozen);
     void rescale();
 
     const MatchView* m_view;
-    int m_rotation;
+    int m_viewRotation;
     std::array<Sprite*, partCount> m_parts{};
     Sprite* m_startIcon = nullptr;
-    Ref<Action> m_flash;
+    Ref<Action> m_hitFlash;
     ArenaCoordinate m_point;
     bool m_frozen = false;
     bool m_reorderPending = false;
-    bool m_startIconActive = false;
+    bool m_startIconsActive = false;
 };
 
 } // namespace quib

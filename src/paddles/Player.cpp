@@ -25,10 +25,10 @@ constexpr float speedPerMetre = 20;
 
 Player::Player(const MatchViews& views, b2World& world, b2Body& edgeBody, int side,
                const LevelSettings& levelSettings)
-    : GameEntity(entityType), m_levelSettings(levelSettings), m_side(side),
+    : GameEntity(entityType), m_levelSettings(levelSettings), m_playerID(side),
+      m_startPosition(getPlayerStartingCoordinateById(side)),
       m_aiControlled(!GameState::GetInstance()->isPaddleControlledByPlayer(side)),
-      m_parameters(levelSettings.getPaddleParams(side)),
-      m_body(createBody(world, getPlayerStartingCoordinateById(side))),
+      m_parameters(levelSettings.getPaddleParams(side)), m_body(createBody(world, m_startPosition)),
       m_feature(views, *m_body, side) {
     // The joint has no limits: the corners' paddle stops end the way.
     m_jointDef.Initialize(&edgeBody, m_body, b2Vec2_zero,
@@ -44,7 +44,7 @@ void Player::restartGame() {
     m_frozenTimeLeft = 0;
     if (!m_joint)
         m_joint = m_body->GetWorld()->CreateJoint(&m_jointDef);
-    placeAtRest(getPlayerStartingCoordinateById(m_side));
+    placeAtRest(m_startPosition);
 
     initPlayerPaddle();
     m_feature.restartGame(m_parameters);
@@ -64,7 +64,7 @@ void Player::setPaddleIndex(int paddleId) {
 }
 
 void Player::initPlayerPaddle() {
-    m_parameters = m_levelSettings.getPaddleParams(m_side);
+    m_parameters = m_levelSettings.getPaddleParams(m_playerID);
 
     if (m_circleFixture) {
         m_body->DestroyFixture(m_circleFixture);
@@ -72,10 +72,11 @@ void Player::initPlayerPaddle() {
     }
     const Vec2 reach = iceBlockReach * m_parameters.paddleRadius;
     m_circleFixture = createFixture(*m_body, circleShape(m_parameters.paddleRadius));
-    m_boxFixture = createFixture(*m_body, boxInPaddleFrame(-reach, reach, m_side), paddleIceBlock);
+    m_boxFixture =
+        createFixture(*m_body, boxInPaddleFrame(-reach, reach, m_playerID), paddleIceBlock);
 
     if (m_aiControlled)
-        m_vision.emplace(*m_body, m_parameters, m_side);
+        m_vision.emplace(*m_body, m_parameters, m_playerID);
     for (PaddleSprites& sprites : m_sprites)
         sprites.dress(m_parameters);
 }
@@ -115,7 +116,7 @@ void Player::setPlayerisOutOfGame() {
         m_body->GetWorld()->DestroyJoint(std::exchange(m_joint, nullptr));
     m_circleFixture->SetSensor(true);
     // Parked first: a magnet then finds its balls far from their slots, and throws none.
-    placeAtRest(getPlayerOffgameCoordinateById(m_side));
+    placeAtRest(getPlayerOffgameCoordinateById(m_playerID));
     m_feature.setPlayerisOutOfGame();
     for (PaddleSprites& sprites : m_sprites)
         sprites.hide();
@@ -150,8 +151,8 @@ void Player::movePlayerTo(float target) {
         movePaddle(0);
         return;
     }
-    const float delta = target - seenFrom(position(), m_side).x;
-    movePaddle(alongAxis(getSideCoordinate({getSpeedFromDelta(delta), 0}, m_side)));
+    const float delta = target - seenFrom(position(), m_playerID).x;
+    movePaddle(alongAxis(getSideCoordinate({getSpeedFromDelta(delta), 0}, m_playerID)));
 }
 
 float Player::getSpeedFromDelta(float delta) const {
@@ -162,13 +163,13 @@ float Player::getSpeedFromDelta(float delta) const {
 }
 
 float Player::alongAxis(Vec2 point) const {
-    return glm::dot(point, getPlayerRestrictionMovementAxisById(m_side));
+    return glm::dot(point, getPlayerRestrictionMovementAxisById(m_playerID));
 }
 
 void Player::movePaddle(float speedAlongAxis) {
     if (!m_frozen)
         m_body->SetLinearVelocity(
-            toBox2d(getPlayerRestrictionMovementAxisById(m_side) * speedAlongAxis));
+            toBox2d(getPlayerRestrictionMovementAxisById(m_playerID) * speedAlongAxis));
 }
 
 void Player::contact() {

@@ -29,7 +29,7 @@ public:
     Player(const MatchViews& views, b2World& world, b2Body& edgeBody, int side,
            const LevelSettings& levelSettings);
 
-    int getPlayerID() const { return m_side; }
+    int getPlayerID() const { return m_playerID; }
     int paddleIndex() const { return m_parameters.id; }
     Vec2 position() const { return fromBox2d(m_body->GetPosition()); }
     b2Body& body() const { return *m_body; }
@@ -91,7 +91,8 @@ private:
     void useFeatureAtRandom(const ballsInVision& report);
 
     const LevelSettings& m_levelSettings;
-    int m_side;
+    int m_playerID; // its side
+    Vec2 m_startPosition;
     bool m_aiControlled;
     shipParameters m_parameters;
 

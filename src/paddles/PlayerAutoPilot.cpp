@@ -46,7 +46,7 @@ float Player::directionTo(Vec2 point) const {
 void Player::useFeatureAtRandom(const ballsInVision& report) {
     const bool hasFeature = m_feature.anyFeatureIsActive();
     // The side paddles draw even without a feature. Seeded matches depend on every draw.
-    const bool draws = hasFeature || isLeftOrRight(m_side);
+    const bool draws = hasFeature || isLeftOrRight(m_playerID);
     const bool outOfReach =
         report.dangerPoint && std::abs(alongAxis(*report.dangerPoint - position())) > safeReach;
 

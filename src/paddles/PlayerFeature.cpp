@@ -45,14 +45,18 @@ std::unique_ptr<PaddleFeature> makeFeature(const FeatureContext& context,
 PlayerFeature::PlayerFeature(const MatchViews& views, b2Body& body, int side)
     : m_timers(views[playerOne].layer().add<Node>(0)),
       m_context({views, body, side, *m_timers, [this] { stopFeatureCallback(); }}) {
-    for (const MatchView& view : views) {
-        if (view.viewerSide() == side)
-            m_hud.emplace(view);
-    }
+    createFeatureEnergyHud();
 }
 
 PlayerFeature::~PlayerFeature() {
     m_timers->removeFromParent();
+}
+
+void PlayerFeature::createFeatureEnergyHud() {
+    for (const MatchView& view : m_context.views) {
+        if (view.viewerSide() == m_context.side)
+            m_hud.emplace(view);
+    }
 }
 
 void PlayerFeature::restartGame(const shipParameters& parameters) {
@@ -69,7 +73,7 @@ void PlayerFeature::restartGame(const shipParameters& parameters) {
 void PlayerFeature::changePaddle(const shipParameters& parameters) {
     if (m_feature)
         m_feature->featureCanceled();
-    initPlayerPaddle(parameters, m_feature ? m_feature->energy() : fullEnergy);
+    initPlayerPaddle(parameters, m_feature ? getFeatureEnergyPercentLeft() : fullEnergy);
 }
 
 void PlayerFeature::initPlayerPaddle(const shipParameters& parameters, float energy) {
@@ -82,10 +86,14 @@ void PlayerFeature::initPlayerPaddle(const shipParameters& parameters, float ene
 void PlayerFeature::onStartAnimation() {
     m_energyHold = true;
     m_gaugeHold = true;
-    if (!m_hud || !m_feature)
+    if (noEnergyAnimationOnStart())
         return;
-    m_hud->startEnergyAnimation(m_feature->energy());
-    m_timers->runAfter(buttonRevealTime, [this] { m_hud->setButtonReady(true); });
+    m_hud->startEnergyAnimation(getFeatureEnergyPercentLeft());
+    m_timers->runAfter(buttonRevealTime, [this] { showEnergyButtonStartAnimation(); });
+}
+
+void PlayerFeature::showEnergyButtonStartAnimation() {
+    m_hud->setButtonReady(true); // whatever the energy: `startGame` puts it right
 }
 
 void PlayerFeature::startGame() {
@@ -96,12 +104,16 @@ void PlayerFeature::startGame() {
 }
 
 void PlayerFeature::setPlayerisOutOfGame() {
+    deactivateAllFeatures();
+    if (m_feature)
+        m_feature->hideSprites();
+}
+
+void PlayerFeature::deactivateAllFeatures() {
     if (m_hud)
         m_hud->setFeatureEnergyDisplayed(false);
-    if (m_feature) {
+    if (m_feature)
         m_feature->turnFeatureOff();
-        m_feature->hideSprites();
-    }
 }
 
 void PlayerFeature::setPaused(bool paused) {
@@ -126,15 +138,14 @@ void PlayerFeature::clickPlayerFeature() {
         return;
     if (m_feature->isFeatureRunning()) {
         m_feature->turnFeatureOff();
-    } else if (m_feature->couldBeLaunched()) {
-        // The flash marks what a use needs, which may be more than it costs.
-        setEnergyChangedAnimated(-m_feature->parameters().featureThreshold);
+    } else if (isFeatureReady()) {
+        setEnergyChangedAnimated(m_feature->getFeatureEnergyPercentIgnitionCost());
         turnFeatureOn();
     }
 }
 
 void PlayerFeature::turnFeatureOnAI() {
-    if (!m_feature || m_featureBlocked || !m_feature->couldBeLaunched())
+    if (m_featureBlocked || !isFeatureReady())
         return;
     turnFeatureOn();
     if (m_feature->isFeatureRunning()) {
@@ -165,7 +176,7 @@ void PlayerFeature::addFeatureEnergyPercent(float percent) {
     if (!m_feature)
         return;
     setEnergyChangedAnimated(percent);
-    m_feature->addEnergy(percent);
+    m_feature->addFeatureEnergyPercent(percent);
 }
 
 void PlayerFeature::setFeatureBlocked(bool blocked) {
@@ -177,20 +188,21 @@ void PlayerFeature::setFeatureBlocked(bool blocked) {
 void PlayerFeature::updateEnergyGauge() {
     if (!m_hud || !m_feature || m_gaugeHold)
         return;
-    m_hud->showEnergy(m_feature->energy());
+    m_hud->showEnergy(getFeatureEnergyPercentLeft());
     // A running feature keeps its button lit, so that it can be switched off at any energy.
     if (!m_feature->isFeatureRunning())
-        m_hud->setButtonReady(m_feature->energy() >= m_feature->parameters().featureThreshold);
+        m_hud->setButtonReady(getFeatureEnergyPercentLeft() >= m_feature->readyThreshold());
 }
 
 void PlayerFeature::setEnergyChangedAnimated(float change) {
     if (!m_hud)
         return;
-    m_hud->flashChange(m_feature->energy(), change);
+    m_hud->flashChange(getFeatureEnergyPercentLeft(), change);
     // The bar stands still under the flash.
     m_energyHold = true;
     m_timers->stopAction(m_energyHoldRelease);
-    m_energyHoldRelease = m_timers->runAfter(energyHoldTime, [this] { m_energyHold = false; });
+    m_energyHoldRelease =
+        m_timers->runAfter(energyHoldTime, [this] { energyChangeAnimationDone(); });
 }
 
 void PlayerFeature::notify(void (FeatureEnergyHud::*change)()) {

@@ -19,7 +19,9 @@ public:
     bool anyFeatureIsActive() const { return m_feature != nullptr; }
     bool isFeatureRunning() const { return m_feature && m_feature->isFeatureRunning(); }
     /// 0 without a feature.
-    float getFeatureEnergyPercentLeft() const { return m_feature ? m_feature->energy() : 0; }
+    float getFeatureEnergyPercentLeft() const {
+        return m_feature ? m_feature->getFeatureEnergyPercentLeft() : 0;
+    }
 
     /// A fresh feature, whose energy stays put until `startGame`. Nothing stays pending or paused.
     void restartGame(const shipParameters& parameters);
@@ -42,13 +44,21 @@ public:
     void setFeatureBlocked(bool blocked);
 
 private:
+    bool isFeatureReady() const { return m_feature && m_feature->couldBeLaunched(); }
     void initPlayerPaddle(const shipParameters& parameters, float energy);
     void turnFeatureOn();
     void turnFeatureOffAI();
+    void deactivateAllFeatures();
     void startFeatureCallback();
     void stopFeatureCallback();
+
+    // The display.
+    void createFeatureEnergyHud();
+    bool noEnergyAnimationOnStart() const { return !m_hud || !m_feature; }
+    void showEnergyButtonStartAnimation();
     void updateEnergyGauge();
     void setEnergyChangedAnimated(float change);
+    void energyChangeAnimationDone() { m_energyHold = false; }
     /// Tells the display, if there is one, at the next update of the actions.
     void notify(void (FeatureEnergyHud::*change)());
 

@@ -117,7 +117,7 @@ void PlayerFeatureMagnet::keepRunning() {
     checkBallsToMagnet();
 }
 
-void PlayerFeatureMagnet::switchOff(Ending ending) {
+void PlayerFeatureMagnet::stopMagnet(Ending ending) {
     if (ending == Ending::released)
         SoundManager::GetInstance()->onPlayerFireImpulse();
     for (int slot = 0; slot < slotCount; ++slot) {

@@ -27,7 +27,7 @@ private:
 
     void fire() override;
     void keepRunning() override;
-    void switchOff(Ending ending) override;
+    void stopMagnet(Ending ending) override;
 
     void updateMagnetPosition();
     void checkBallsToMagnet();

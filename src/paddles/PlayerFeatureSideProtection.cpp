@@ -80,7 +80,7 @@ void PlayerFeatureSideProtection::fire() {
         SoundManager::GetInstance()->onProtectionOn();
 }
 
-void PlayerFeatureSideProtection::switchOff(Ending ending) {
+void PlayerFeatureSideProtection::stopMagnet(Ending ending) {
     if (ending == Ending::released && isPlayedByHuman())
         SoundManager::GetInstance()->onProtectionOff();
     setSolid(false);

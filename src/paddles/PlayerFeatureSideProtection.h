@@ -29,7 +29,7 @@ private:
     };
 
     void fire() override;
-    void switchOff(Ending ending) override;
+    void stopMagnet(Ending ending) override;
     void setSolid(bool solid);
 
     std::array<b2Fixture*, 2> m_bars{};
