@@ -71,7 +71,7 @@ void AwardSequence::play(const std::optional<Award>& award) {
         return;
     }
     m_award = *award;
-    showPrize(0);
+    prizeToScoreAnimation(0);
 }
 
 void AwardSequence::skip() {
@@ -86,7 +86,7 @@ void AwardSequence::clear() {
     m_amount->setVisible(false);
 }
 
-void AwardSequence::showPrize(std::size_t index) {
+void AwardSequence::prizeToScoreAnimation(std::size_t index) {
     if (index == m_award.prizes.size()) {
         remainingLifesAnimations();
         return;
@@ -97,7 +97,7 @@ void AwardSequence::showPrize(std::size_t index) {
     revealLetters(*m_amount, amountDelay, amountLetterTime);
     runAfter(amountDelay + lettersOf(*m_amount) * amountLetterTime,
              [this, coins = prize.coins] { m_coins.addScore(coins); });
-    runAfter(prizeTime, [this, index] { showPrize(index + 1); });
+    runAfter(prizeTime, [this, index] { prizeToScoreAnimation(index + 1); });
 }
 
 void AwardSequence::remainingLifesAnimations() {

@@ -27,7 +27,7 @@ public:
     void clear();
 
 private:
-    void showPrize(std::size_t index);
+    void prizeToScoreAnimation(std::size_t index);
     void remainingLifesAnimations();
     void lifeToScoreAnimation(int livesConverted);
     void addLivesToCounter();

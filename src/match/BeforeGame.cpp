@@ -110,11 +110,16 @@ void BeforeGame::addProgressRing() {
             piece->setRotation(splitScreenTurn);
 }
 
-void BeforeGame::showLevelIntrustions(std::string_view instructions, float duration) {
+void BeforeGame::updateLevelInstructionsText(std::string_view instructions) {
     for (BitmapLabel* label : m_instructions) {
         label->setText(instructions);
-        label->setVisible(true);
         spreadLettersByPitch(*label, letterPitch, textScale);
+    }
+}
+
+void BeforeGame::showLevelIntrustions(float duration) {
+    for (BitmapLabel* label : m_instructions) {
+        label->setVisible(true);
         revealLetters(*label, 0,
                       duration / static_cast<float>(label->letterCount() + spareLetters));
     }

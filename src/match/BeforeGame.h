@@ -19,8 +19,10 @@ public:
 
     BeforeGame();
 
-    /// Types `instructions` in every view, within `duration` seconds.
-    void showLevelIntrustions(std::string_view instructions, float duration);
+    /// Sets the text that `showLevelIntrustions` types.
+    void updateLevelInstructionsText(std::string_view instructions);
+    /// Types the instructions in every view, within `duration` seconds.
+    void showLevelIntrustions(float duration);
     /// Moves the progress ring on by one of its sections.
     void nextLoadintSection();
     /// Shows the start prompt.

@@ -80,7 +80,8 @@ void HelloWorld::showLoadingScreen() {
 }
 
 void HelloWorld::typeInstructions() {
-    m_loadingScreen->showLevelIntrustions(m_levelSettings->getLevelInstructions(), typingTime);
+    m_loadingScreen->updateLevelInstructionsText(m_levelSettings->getLevelInstructions());
+    m_loadingScreen->showLevelIntrustions(typingTime);
 }
 
 void HelloWorld::createViews() {

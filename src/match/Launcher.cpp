@@ -36,7 +36,7 @@ bool goesStraightAcross(const Ball* ball) {
 Launcher::Launcher(PhysicsWorld& world, const LevelSettings& settings)
     : m_world(world), m_settings(settings), m_ballSpawn(settings) {}
 
-void Launcher::reset() {
+void Launcher::initState() {
     stopAllActions();
     unschedule();
     setPaused(false);
@@ -89,9 +89,7 @@ bool Launcher::launchBall(int cannon) {
     if (m_world.isCannonBusy(cannon))
         return false;
     const bonusParam noBonus;
-    const ballSpawnOptions options = m_ballSpawn.getCornerSpawnOpt(cannon, noBonus);
-    fireWhenRaised(options, noBonus);
-    m_world.cannonSpawnBall(options);
+    m_world.cannonSpawnBall(loadCannon(cannon, noBonus));
     return true;
 }
 
@@ -117,31 +115,39 @@ bool Launcher::spawnBonusRegular() {
     const auto bonus = m_bonusChooser.choose({cannon, canPlusLifeBeSpawned(), isFree});
     if (!bonus)
         return false;
-    const ballSpawnOptions options = m_ballSpawn.getCornerSpawnOpt(cannon, *bonus);
-    fireWhenRaised(options, *bonus);
-    m_world.setBonusOnField(*bonus, options);
+    m_world.setBonusOnField(*bonus, loadCannon(cannon, *bonus));
     return true;
 }
 
-void Launcher::fireWhenRaised(const ballSpawnOptions& options, const bonusParam& bonus) {
-    m_lastCannon = options.cornerId;
-    runAfter(cannonRiseTime, [this, options, bonus] { m_world.spawnBall(options, bonus); });
+ballSpawnOptions Launcher::loadCannon(int cannon, const bonusParam& bonus) {
+    m_lastCannon = cannon;
+    const BallSpawnTicket ticket{m_ballSpawn.getCornerSpawnOpt(cannon, bonus), bonus};
+    runAfter(cannonRiseTime, [this, ticket] { spawnBallNumber(ticket); });
+    return ticket.options;
+}
+
+void Launcher::spawnBallNumber(const BallSpawnTicket& ticket) {
+    m_world.spawnBall(ticket.options, ticket.bonus);
 }
 
 int Launcher::chooseCannon() const {
     // Each cannon gets its turn before any fires again.
-    const std::optional<int> unused = getNextNonactivatedCannonId();
-    return unused ? *unused : drawOtherCannon();
+    return isAllCannonsActivated() ? drawOtherCannon() : getNextNonactivatedCannonId();
 }
 
-std::optional<int> Launcher::getNextNonactivatedCannonId() const {
+bool Launcher::isAllCannonsActivated() const {
+    for (int cannon = 0; cannon < m_cannonCount; ++cannon)
+        if (!m_world.isCannonActivated(cannon))
+            return false;
+    return true;
+}
+
+int Launcher::getNextNonactivatedCannonId() const {
     PerSide<int> unused{};
     int unusedCount = 0;
     for (int cannon = 0; cannon < m_cannonCount; ++cannon)
         if (!m_world.isCannonActivated(cannon))
             unused[unusedCount++] = cannon;
-    if (unusedCount == 0)
-        return std::nullopt;
     return unused[randomBelow(unusedCount)];
 }
 

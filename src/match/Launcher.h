@@ -16,7 +16,7 @@ public:
     Launcher(PhysicsWorld& world, const LevelSettings& settings);
 
     /// Drops the launches under way, and lays out the cubes of the match now set up.
-    void reset();
+    void initState();
     void start();
     /// Begins no further launch. Those under way still fire.
     void stop() { unschedule(); }
@@ -24,6 +24,12 @@ public:
     void updateBonusSpawnLogic(float dt);
 
 private:
+    /// A launch that waits for its cannon to rise.
+    struct BallSpawnTicket {
+        ballSpawnOptions options;
+        bonusParam bonus;
+    };
+
     void spawnNewBall();
     /// Balls that still wait in a cannon take up none.
     int roomForBalls() const;
@@ -31,10 +37,13 @@ private:
     /// Returns false if the cannon is busy.
     bool launchBall(int cannon);
     bool spawnBonusRegular();
-    void fireWhenRaised(const ballSpawnOptions& options, const bonusParam& bonus);
+    /// Aims the cannon, and returns the aim for its animation. It fires once it has risen.
+    ballSpawnOptions loadCannon(int cannon, const bonusParam& bonus);
+    void spawnBallNumber(const BallSpawnTicket& ticket);
     int chooseCannon() const;
-    /// Empty once every cannon in use has risen.
-    std::optional<int> getNextNonactivatedCannonId() const;
+    bool isAllCannonsActivated() const;
+    /// Only while a cannon in use has yet to rise.
+    int getNextNonactivatedCannonId() const;
     int drawOtherCannon() const;
     bool canPlusLifeBeSpawned() const;
 

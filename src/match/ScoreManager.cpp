@@ -21,21 +21,26 @@ void ScoreManager::restartGame() {
     m_type = state.getCurrentGameType();
     m_running = false;
     m_winner.reset();
+    m_winnerLifesLeft = 0;
     m_standing = {};
     for (int side = 0; side < sideCount; ++side)
         m_standing.human[side] = state.isPaddleControlledByPlayer(side);
 
     m_clock->reset(m_settings.getSurvivalModeTime());
     m_clock->setVisible(m_type == gameType::survival);
-    m_launcher->reset();
+    m_launcher->initState();
 }
 
 void ScoreManager::startShowTheSideId(int side) {
-    for (const Contender& contender : contendersOf(m_type))
-        if (contender.slot == side)
-            m_livesDisplay.incrementPlayerLifes(contender.slot, contender.startLives(m_settings));
+    scoresStartAnimation(side);
     if (side == bottomSide && m_type == gameType::survival)
         m_clock->windUp();
+}
+
+void ScoreManager::scoresStartAnimation(int slot) {
+    for (const Contender& contender : contendersOf(m_type))
+        if (contender.slot == slot)
+            m_livesDisplay.incrementPlayerLifes(slot, contender.startLives(m_settings));
 }
 
 void ScoreManager::start() {
@@ -68,9 +73,9 @@ void ScoreManager::theGameOver() {
     m_launcher->stop();
 }
 
-int ScoreManager::getWinnerLifesLeft() const {
+int ScoreManager::calculateScoreForWinner(int winner) const {
     for (const Contender& contender : contendersOf(m_type))
-        if (contender.id == getWinner())
+        if (contender.id == winner)
             return contender.livesLeft(m_settings, m_world.getPlayersScores());
     return 0;
 }
@@ -98,6 +103,8 @@ void ScoreManager::checkIfGameOver() {
         return;
     m_standing.goalReached = isGoalReached();
     m_winner = decideWinner(m_type, m_standing);
+    if (m_winner)
+        m_winnerLifesLeft = calculateScoreForWinner(*m_winner);
 }
 
 bool ScoreManager::isGoalReached() const {

@@ -31,14 +31,16 @@ public:
     bool isGameOver() const { return m_winner.has_value(); }
     /// The id of a `Contender`, or `noWinner`.
     int getWinner() const { return m_winner.value_or(noWinner); }
-    /// 0 without a winner.
-    int getWinnerLifesLeft() const;
+    /// At the moment when the match was decided. 0 without a winner.
+    int getWinnerLifesLeft() const { return m_winnerLifesLeft; }
 
 private:
+    void scoresStartAnimation(int slot);
     void setScores(const PerSide<int>& conceded);
     void takeOut(const Contender& contender);
     void checkIfGameOver();
     bool isGoalReached() const;
+    int calculateScoreForWinner(int winner) const;
 
     PhysicsWorld& m_world;
     const LevelSettings& m_settings;
@@ -50,6 +52,7 @@ private:
     bool m_running = false;
     Standing m_standing;
     std::optional<int> m_winner;
+    int m_winnerLifesLeft = 0;
 };
 
 } // namespace quib
