@@ -94,7 +94,7 @@ void AwardSequence::prizeToScoreAnimation(std::size_t index) {
     const Award::Prize& prize = m_award.prizes[index];
     const float amountDelay = typeTitle(prize.title);
     setAmount(prize.coins);
-    revealLetters(*m_amount, amountDelay, amountLetterTime);
+    animateShowBMfontLable(*m_amount, amountDelay, amountLetterTime);
     runAfter(amountDelay + lettersOf(*m_amount) * amountLetterTime,
              [this, coins = prize.coins] { m_coins.addScore(coins); });
     runAfter(prizeTime, [this, index] { prizeToScoreAnimation(index + 1); });
@@ -115,7 +115,7 @@ void AwardSequence::lifeToScoreAnimation(int livesConverted) {
     setAmount(livesConverted * m_award.coinsPerLife);
     // The coin stays, and the digits are all there well before the next life goes.
     const float digitTime = (conversionTime - retypeDelay) / (lettersOf(*m_amount) + 2);
-    revealLetters(*m_amount, retypeDelay, digitTime, 1);
+    animateShowBMfontLable(*m_amount, retypeDelay, digitTime, 1);
     m_lives.cashIn(m_award.livesLeft - livesConverted);
     runAfter(conversionTime, [this, livesConverted] { lifeToScoreAnimation(livesConverted + 1); });
 }
@@ -136,7 +136,7 @@ void AwardSequence::saluteMedal() {
 
 float AwardSequence::typeTitle(std::string_view text) {
     write(*m_title, titleLine, text);
-    revealLetters(*m_title, titleDelay, titleLetterTime);
+    animateShowBMfontLable(*m_title, titleDelay, titleLetterTime);
     SoundManager::GetInstance()->onTextRetyped();
     return lettersOf(*m_title) * titleLetterTime + titleReadingTime;
 }

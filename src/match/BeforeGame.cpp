@@ -120,8 +120,8 @@ void BeforeGame::updateLevelInstructionsText(std::string_view instructions) {
 void BeforeGame::showLevelIntrustions(float duration) {
     for (BitmapLabel* label : m_instructions) {
         label->setVisible(true);
-        revealLetters(*label, 0,
-                      duration / static_cast<float>(label->letterCount() + spareLetters));
+        animateShowBMfontLable(*label, 0,
+                               duration / static_cast<float>(label->letterCount() + spareLetters));
     }
     SoundManager::GetInstance()->onTextRetyped();
 }

@@ -54,14 +54,14 @@ void CoinCounter::addScore(int coins) {
 
     if (m_digits->letterCount() != digitsBefore) {
         slidePanel();
-        revealLetters(*m_digits, slideTime, digitInterval);
+        animateShowBMfontLable(*m_digits, slideTime, digitInterval);
         return;
     }
     if (!m_panel->hasRunningActions())
         flashPanel();
     // Typing anew for every coin of a burst would keep the digits hidden throughout.
     if (!stillTyping)
-        revealLetters(*m_digits, retypeDelay, digitInterval);
+        animateShowBMfontLable(*m_digits, retypeDelay, digitInterval);
 }
 
 Vec2 CoinCounter::panelPosition() const {
@@ -71,7 +71,7 @@ Vec2 CoinCounter::panelPosition() const {
 
 void CoinCounter::writeDigits() {
     m_digits->setText(std::to_string(m_coins));
-    lineUpLetters(*m_digits, digitPitch, digitScale);
+    locateBMfontLableLeft(*m_digits, digitPitch, digitScale);
     m_digits->setPosition(panelPosition() + m_ui.scaled(digitsFromPanel));
 }
 

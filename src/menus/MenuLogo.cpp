@@ -35,7 +35,7 @@ MenuLogo::MenuLogo() {
 }
 
 void MenuLogo::startLoadingSceneAnimation() {
-    revealLetters(*m_label, typingDelay, letterStep);
+    animateShowBMfontLable(*m_label, typingDelay, letterStep);
     m_label->setVisible(true);
     SoundManager::GetInstance()->onTextRetyped();
 }

@@ -65,7 +65,7 @@ void BalanceDisplay::updateBalance(float retypeDelay) {
         setBalanceLabel(*labels.previous, oldBalance);
         eraseLetters(*labels.previous, retypeDelay, digitStep);
         const float pause = static_cast<float>(labels.current->letterCount() + 1) * digitStep;
-        revealLetters(*labels.current, retypeDelay + pause, digitStep);
+        animateShowBMfontLable(*labels.current, retypeDelay + pause, digitStep);
     }
     SoundManager::GetInstance()->onTextRetyped();
 }

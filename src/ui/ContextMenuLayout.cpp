@@ -122,7 +122,7 @@ void ContextMenu::showGameStateLabelOnEnter() {
     const LevelCaption shown = levelCaption(m_adventure);
     m_caption->setText(shown.text);
     locateBMfontLable(*m_caption, shown.width, caption.scale.x);
-    revealLetters(*m_caption, captionDelay, captionStep);
+    animateShowBMfontLable(*m_caption, captionDelay, captionStep);
     runAfter(captionDelay, [] { SoundManager::GetInstance()->onTextRetyped(); });
 }
 

@@ -36,11 +36,11 @@ void spreadLettersByPitch(BitmapLabel& label, float pitch, float scale) {
     locateBMfontLable(label, pitch * static_cast<float>(label.letterCount()), scale);
 }
 
-void lineUpLetters(BitmapLabel& label, float pitch, float scale) {
+void locateBMfontLableLeft(BitmapLabel& label, float pitch, float scale) {
     setLetters(label, 0, pitch / scale);
 }
 
-void revealLetters(BitmapLabel& label, float delay, float step, int first) {
+void animateShowBMfontLable(BitmapLabel& label, float delay, float step, int first) {
     switchLetters(label, true, delay, step, first);
 }
 

@@ -14,10 +14,10 @@ void locateBMfontLable(BitmapLabel& label, float width, float scale);
 void spreadLettersByPitch(BitmapLabel& label, float pitch, float scale);
 
 /// Sets the letters `pitch` apart, from the label's middle to the right.
-void lineUpLetters(BitmapLabel& label, float pitch, float scale);
+void locateBMfontLableLeft(BitmapLabel& label, float pitch, float scale);
 
 /// Stops and hides the letters from `first` on, then shows them `step` apart after `delay`.
-void revealLetters(BitmapLabel& label, float delay, float step, int first = 0);
+void animateShowBMfontLable(BitmapLabel& label, float delay, float step, int first = 0);
 
 /// Stops and shows all letters, then hides them `step` apart after `delay`.
 void eraseLetters(BitmapLabel& label, float delay, float step);
