@@ -122,9 +122,7 @@ void ArenaEdge::cancelEdgeProtection() {
     if (!isProtected())
         return;
     m_protectionLeft = 0;
-    m_fixture->SetSensor(true);
-    for (const Look& look : m_looks)
-        stopAndHide(*look.protection);
+    deactivateBonusProtection();
 }
 
 void ArenaEdge::turnWallActive() {
@@ -149,6 +147,12 @@ void ArenaEdge::activateBonusProtection() {
         look.protection->setVisible(true);
         look.protection->runAction(look.blink);
     }
+}
+
+void ArenaEdge::deactivateBonusProtection() {
+    m_fixture->SetSensor(true);
+    for (const Look& look : m_looks)
+        stopAndHide(*look.protection);
 }
 
 ArenaEdge::Look ArenaEdge::makeLook(const MatchView& view) const {

@@ -55,6 +55,7 @@ private:
     };
 
     void activateBonusProtection();
+    void deactivateBonusProtection();
     Look makeLook(const MatchView& view) const;
     void setPaused(bool paused);
 

@@ -46,7 +46,7 @@ void addBackground(const MatchView& view, bool splitScreen) {
         cutAtMiddleLine(*background);
 }
 
-Sprite* addFramePiece(const MatchView& view, const FramePiece& piece) {
+Sprite* addFrameMarkerToBatchNode(const MatchView& view, const FramePiece& piece) {
     return view.addArenaPicture(framePieceDepths[static_cast<int>(piece.parent)],
                                 spriteFrame(piece.name));
 }
@@ -119,7 +119,7 @@ void ArenaView::launchGoalLight(int side, Vec2 point) {
         look.goalFlash->runAction(m_goalPulses);
     }
     // The sound takes player one's part, also in split screen.
-    if (colorIndexOf(side) == colorIndexOf(bottomSide))
+    if (getColorCode(side) == getColorCode(bottomSide))
         SoundManager::GetInstance()->onPlayerLostPoint();
     else
         SoundManager::GetInstance()->onEnemyLostPoint();
@@ -133,15 +133,15 @@ void ArenaView::addSides(const MatchView& view) {
         SideLook& look = m_sides[side].emplace_back(SideLook{&view, WallSparks(view, side)});
         look.marker = view.addArenaPicture(overlayDepth, SidePictures(side, view).overlay());
         for (int piece = 0; piece < piecesPerSide; ++piece) {
-            look.plainPieces[piece] =
-                addFramePiece(view, arena.plainFramePieces[side * piecesPerSide + piece][viewer]);
+            look.plainPieces[piece] = addFrameMarkerToBatchNode(
+                view, arena.plainFramePieces[side * piecesPerSide + piece][viewer]);
         }
     }
     for (int side = 0; side < sideCount; ++side) {
         SideLook& look = m_sides[side].back();
         for (int piece = 0; piece < piecesPerSide; ++piece) {
-            look.coloredPieces[piece] =
-                addFramePiece(view, arena.coloredFramePieces[side * piecesPerSide + piece][viewer]);
+            look.coloredPieces[piece] = addFrameMarkerToBatchNode(
+                view, arena.coloredFramePieces[side * piecesPerSide + piece][viewer]);
         }
         const SidePictures pictures(side, view);
         look.glow = view.addArenaPicture(glowDepths.of(side, view), pictures.glow());

@@ -14,8 +14,8 @@ namespace {
 constexpr float baseRadius = 0.3f; // metres, at size 1
 constexpr float baseHeight = 30;
 constexpr float sensorRadius = 1;
-constexpr float fullSize = 0.75f;
-constexpr float growthPerSecond = 0.1f;
+constexpr float targetSize = 0.75f;
+constexpr float sizeRate = 0.1f; // a second, towards the target
 /// Brakes the shot until its first apex.
 constexpr float launchDamping = 8;
 constexpr float speedUpFactor = 1.5f;
@@ -87,7 +87,7 @@ void Ball::spreadBall(int owner, const ballSpawnOptions& options) {
 void Ball::removeBallFromArena() {
     releaseFromMagnet();
     m_inPlay = false;
-    m_flight.splitter = {};
+    m_flight.appliedOptions = {};
     m_fixture->SetSensor(true);
     place(parkPosition(m_id), Vec2(0));
     for (BallSprites& sprites : m_sprites)
@@ -95,9 +95,9 @@ void Ball::removeBallFromArena() {
 }
 
 void Ball::ballUpdate(float dt) {
-    m_bounce.ballUpdate(dt * m_flight.arcClockRate);
-    const float growth = growthPerSecond * dt;
-    m_flight.size += std::clamp(fullSize - m_flight.size, -growth, growth);
+    m_bounce.ballUpdate(dt * m_flight.bonusTimeFactor);
+    const float growth = sizeRate * dt;
+    m_flight.size += std::clamp(targetSize - m_flight.size, -growth, growth);
     if (freshFromSplit())
         --m_flight.freshUpdatesLeft;
 }
@@ -127,10 +127,10 @@ void Ball::updateTailPosition() {
 
 void Ball::modifyBallSpeed() {
     const float speed = glm::length(velocity());
-    if (speed < m_flight.limits.min)
-        setSpeed(m_flight.limits.min);
-    else if (speed > m_flight.limits.max)
-        setSpeed(m_flight.limits.max);
+    if (speed < m_flight.currentMinSpeed)
+        setSpeed(m_flight.currentMinSpeed);
+    else if (speed > m_flight.currentMaxSpeed)
+        setSpeed(m_flight.currentMaxSpeed);
 }
 
 Vec2 Ball::heading() const {
@@ -156,14 +156,14 @@ void Ball::jumpTo(float peak) {
 }
 
 void Ball::speedUp() {
-    m_flight.limits.max = m_flight.baseLimits.max * speedUpFactor;
-    setSpeed(m_flight.limits.max);
+    m_flight.currentMaxSpeed = m_flight.baseMaxSpeed * speedUpFactor;
+    setSpeed(m_flight.currentMaxSpeed);
 }
 
 void Ball::holdByMagnet(int side, b2Joint& joint) {
     m_flight.magnetHolder = side;
     m_flight.magnetJoint = &joint;
-    m_flight.limits.min = 0;
+    m_flight.currentMinSpeed = 0;
 }
 
 void Ball::releaseFromMagnet() {
@@ -171,15 +171,13 @@ void Ball::releaseFromMagnet() {
         return;
     m_context.world.DestroyJoint(std::exchange(m_flight.magnetJoint, nullptr));
     m_flight.magnetHolder = noSide;
-    m_flight.limits.min = m_flight.baseLimits.min;
+    m_flight.currentMinSpeed = m_flight.baseMinSpeed;
 }
 
 void Ball::enterPlay(const ballSpawnOptions& options) {
     m_inPlay = true;
     m_flight = {};
-    m_flight.baseLimits = {m_context.settings.getBallMinSpeed(),
-                           m_context.settings.getBallMaxSpeed()};
-    m_flight.limits = m_flight.baseLimits;
+    setBaseSpeeds(m_context.settings.getBallMinSpeed(), m_context.settings.getBallMaxSpeed());
     m_flight.size = options.startSize;
     m_sensor.zOrderDirty = false;
     m_bounce.newBallSpawn(options.startHeight, options.peakHeight);
@@ -192,6 +190,11 @@ void Ball::place(Vec2 point, Vec2 velocity) {
     m_body->SetTransform(toBox2d(point), 0);
     m_body->SetLinearVelocity(toBox2d(velocity));
     m_body->SetAwake(true); // or it would keep the contacts of its old place
+}
+
+void Ball::setBaseSpeeds(float min, float max) {
+    m_flight.currentMinSpeed = m_flight.baseMinSpeed = min;
+    m_flight.currentMaxSpeed = m_flight.baseMaxSpeed = max;
 }
 
 void Ball::setSpeed(float speed) {
@@ -207,7 +210,7 @@ void Ball::showToucher() {
     if (std::exchange(m_flight.shownToucher, lastToucher()) == lastToucher())
         return;
     for (BallSprites& sprites : m_sprites)
-        sprites.setColor(colorIndexOf(lastToucher()));
+        sprites.setColor(getColorCode(lastToucher()));
 }
 
 void Ball::passFirstApex() {
@@ -217,10 +220,10 @@ void Ball::passFirstApex() {
         return;
     // A bonus glides down, for as long as it takes to reach its landing place.
     const bonusParam& bonus = m_flight.carriedBonus;
-    m_flight.baseLimits.min *= bonus.locationFactorA;
-    m_flight.baseLimits.max *= bonus.locationFactorA;
-    m_flight.limits = m_flight.baseLimits;
-    m_flight.arcClockRate = bonus.locationFactorB;
+    const float bonusSpeedFactor = bonus.locationFactorA;
+    setBaseSpeeds(m_flight.baseMinSpeed * bonusSpeedFactor,
+                  m_flight.baseMaxSpeed * bonusSpeedFactor);
+    m_flight.bonusTimeFactor = bonus.locationFactorB;
     for (BallSprites& sprites : m_sprites)
         sprites.showCarriedBonus();
 }
@@ -229,7 +232,7 @@ void Ball::land() {
     m_flight.inLaunchArc = false;
     if (carriesBonus()) {
         ballisOutOfGame();
-        m_context.onBonusLanded({position(), m_flight.carriedBonus});
+        m_context.landingCallback({position(), m_flight.carriedBonus});
         return;
     }
     m_fixture->SetSensor(false);

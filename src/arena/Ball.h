@@ -4,7 +4,6 @@
 #include "arena/BallSpawn.h"
 #include "arena/BallSprites.h"
 #include "arena/ProximityCircle.h"
-#include "core/LevelSettingsParams.h"
 
 #include <functional>
 
@@ -23,7 +22,7 @@ struct BallContext {
     const MatchViews& views;
     b2World& world;
     const LevelSettings& settings;
-    std::function<void(const bonusAsBall&)> onBonusLanded;
+    std::function<void(const bonusAsBall&)> landingCallback;
 };
 
 /// A ball: a circle that slides over the floor, and a height that decides what it can hit.
@@ -60,7 +59,8 @@ public:
     /// A unit vector, also for a ball at rest: that one heads for the centre.
     Vec2 heading() const;
     float radius() const { return m_fixture->GetShape()->m_radius; }
-    const SpeedRange& currentSpeedLimits() const { return m_flight.limits; }
+    float currentMinSpeed() const { return m_flight.currentMinSpeed; }
+    float currentMaxSpeed() const { return m_flight.currentMaxSpeed; }
     bool isInPlay() const { return m_inPlay; }
     /// Out of a cannon, and not yet down.
     bool inLaunchArc() const { return m_flight.inLaunchArc; }
@@ -99,21 +99,24 @@ public:
     void ballisOutOfGame() { m_flight.outOfGame = true; }
     bool isBallOutOfGame() const { return m_flight.outOfGame; }
     /// Asks for the ball to be split as this bonus says.
-    void setAppliedBonusOptions(const bonusParam& splitter) { m_flight.splitter = splitter; }
-    bool splitPending() const { return m_flight.splitter.type != bonusType::none; }
+    void setAppliedBonusOptions(const bonusParam& splitter) { m_flight.appliedOptions = splitter; }
+    bool splitPending() const { return m_flight.appliedOptions.type != bonusType::none; }
     /// Ends the request. Without one the type is `none`.
-    bonusParam takeAppliedOptions() { return std::exchange(m_flight.splitter, {}); }
+    bonusParam takeAppliedOptions() { return std::exchange(m_flight.appliedOptions, {}); }
 
 private:
     /// Everything that starts anew with a launch.
     struct Flight {
-        SpeedRange baseLimits;
-        SpeedRange limits;
+        // In m/s. A magnet and a speed-up change only the current limits.
+        float baseMinSpeed = 0;
+        float baseMaxSpeed = 0;
+        float currentMinSpeed = 0;
+        float currentMaxSpeed = 0;
         bonusParam carriedBonus;
-        bonusParam splitter;
+        bonusParam appliedOptions; ///< Of the splitter that it has hit.
         float size = 1;
         float height = 0;
-        float arcClockRate = 1;
+        float bonusTimeFactor = 1; ///< On the clock of the arcs.
         int lastToucher = noSide;
         int previousToucher = noSide;
         int shownToucher = noSide;
@@ -126,6 +129,7 @@ private:
     };
 
     void enterPlay(const ballSpawnOptions& options);
+    void setBaseSpeeds(float min, float max);
     void setSpeed(float speed);
     void fitCircleToSize();
     void showToucher();

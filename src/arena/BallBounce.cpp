@@ -16,7 +16,7 @@ constexpr float heightDecay = timeDecay * 0.75f;
 /// A jump starts at a multiple of this.
 constexpr double startTimeStep = 0.01;
 
-float durationOfArc(float peak) {
+float arcDuration(float peak) {
     return static_cast<float>(peak * secondsPerPeakHeight);
 }
 
@@ -35,7 +35,7 @@ void BallBounce::newBallSpawn(float start, float peak) {
 
 void BallBounce::populateBounce(float start, float peak) {
     peak = std::max(peak, start);
-    const Arc first{peak, durationOfArc(peak)};
+    const Arc first{peak, arcDuration(peak)};
     Arc next = first;
     for (Arc& arc : m_arcs) {
         arc = next;
@@ -46,7 +46,7 @@ void BallBounce::populateBounce(float start, float peak) {
 
     m_clock = 0;
     float leastMiss = peak;
-    for (float t = 0; t < first.duration / 2; t = static_cast<float>(t + startTimeStep)) {
+    for (float t = 0; t < first.apexTime(); t = static_cast<float>(t + startTimeStep)) {
         const float miss = std::abs(first.heightAt(t) - start);
         if (miss < leastMiss) {
             leastMiss = miss;
@@ -60,11 +60,11 @@ void BallBounce::populateCollision() {
         return;
     constexpr int lastArc = arcCount - 1;
     const float height = getCurrentBallBounceHeightByAccumulatedTime();
-    m_arcs[lastArc] = {height, durationOfArc(height)};
+    m_arcs[lastArc] = {height, arcDuration(height)};
     m_clock = 0;
     for (int arc = 0; arc < lastArc; ++arc)
         m_clock += m_arcs[arc].duration;
-    m_clock += m_arcs[lastArc].duration / 2;
+    m_clock += m_arcs[lastArc].apexTime();
     m_soundedArc = std::max(m_soundedArc, lastArc);
     m_landed = true;
     m_pastFirstApex = true;
@@ -73,7 +73,7 @@ void BallBounce::populateCollision() {
 float BallBounce::getCurrentBallBounceHeightByAccumulatedTime() {
     const Moment moment = now();
     m_isBouncing = moment.arc < arcCount;
-    if (moment.arc > 0 || moment.seconds > m_arcs[0].duration / 2)
+    if (moment.arc > 0 || moment.seconds > m_arcs[0].apexTime())
         m_pastFirstApex = true;
     if (moment.arc > m_soundedArc) {
         m_soundedArc = moment.arc;

@@ -31,6 +31,7 @@ private:
         float peak = 0;
         float duration = 0;
 
+        float apexTime() const { return duration / 2; }
         float heightAt(float seconds) const;
     };
 

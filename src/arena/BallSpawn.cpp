@@ -42,11 +42,16 @@ struct Cannon {
     int placeAtLowestStep;
 };
 
+constexpr float nearStartHeight = 48;
+constexpr float nearPeakHeight = 98;
+constexpr float farStartHeight = 72;
+constexpr float farPeakHeight = 112;
+
 constexpr PerSide<Cannon> cannons{{
-    {48, 98, 1, 3, 7},
-    {48, 98, -1, 5, 7},
-    {72, 112, -1, 1, 5},
-    {72, 112, 1, 1, 3},
+    {nearStartHeight, nearPeakHeight, 1, 3, 7},
+    {nearStartHeight, nearPeakHeight, -1, 5, 7},
+    {farStartHeight, farPeakHeight, -1, 1, 5},
+    {farStartHeight, farPeakHeight, 1, 1, 3},
 }};
 
 // Launch speeds are m/s on each axis of a diagonal shot.
@@ -65,16 +70,16 @@ constexpr int bonusMuzzleStep = -1;
 
 struct Shot {
     int step;
-    float speed;
+    float launchSpeed;
 };
 
 Vec2 getBallSpawnCoordinatesByCornerID(int corner, int step) {
     return muzzles[step + maxStep][corner];
 }
 
-int randomBallStep(bool breakout) {
+int randomBallStep(bool breakoutMode) {
     const int step = randomBelow(stepCount) - maxStep;
-    return breakout ? randomBelow(breakoutStepCount) - maxStep : step;
+    return breakoutMode ? randomBelow(breakoutStepCount) - maxStep : step;
 }
 
 float randomSpeed(SpeedRange range) {
@@ -91,27 +96,33 @@ Shot aimAtPlace(const Cannon& cannon, int place) {
     return {randomEntry(straightSteps), place == centrePlace ? speedToCentre : speedToCorner};
 }
 
+Shot getSpawnSpeedAndMaxHeight(const Cannon& cannon, int step, SpeedRange speeds, bool atMax,
+                               const bonusParam& bonus) {
+    const float drawnSpeed = randomSpeed(speeds); // every launch takes this draw, used or not
+    if (bonus.type != bonusType::none)
+        return aimAtPlace(cannon, bonus.locationId);
+    return {step, atMax ? speeds.max : drawnSpeed};
+}
+
 } // namespace
 
 ballSpawnOptions BallSpawn::getCornerSpawnOpt(int corner, const bonusParam& bonus) const {
-    const bool breakout = GameState::GetInstance()->getCurrentGameType() == gameType::breakoutCubes;
+    const bool breakoutMode =
+        GameState::GetInstance()->getCurrentGameType() == gameType::breakoutCubes;
     const bool carriesBonus = bonus.type != bonusType::none;
-    const SpeedRange speeds = breakout ? breakoutSpeeds : ballSpeeds;
+    const SpeedRange speeds = breakoutMode ? breakoutSpeeds : ballSpeeds;
     const Cannon& cannon = cannons[corner];
 
-    const int muzzleStep = carriesBonus ? bonusMuzzleStep : randomBallStep(breakout);
-    Shot shot{muzzleStep, randomSpeed(speeds)};
-    if (carriesBonus)
-        shot = aimAtPlace(cannon, bonus.locationId);
-    else if (m_settings.isSpawnAtMaxSpeed())
-        shot.speed = speeds.max;
+    const int muzzleStep = carriesBonus ? bonusMuzzleStep : randomBallStep(breakoutMode);
+    const Shot shot = getSpawnSpeedAndMaxHeight(cannon, muzzleStep, speeds,
+                                                m_settings.isSpawnAtMaxSpeed(), bonus);
 
     const float degrees = static_cast<float>(shot.step) * degreesPerStep * cannon.turnSense;
     return {
         .cornerId = corner,
         .angleStep = shot.step,
         .position = getBallSpawnCoordinatesByCornerID(corner, muzzleStep),
-        .velocity = turned(inwardDiagonal(corner) * shot.speed, degrees),
+        .velocity = turned(inwardDiagonal(corner) * shot.launchSpeed, degrees),
         .startHeight = cannon.startHeight,
         .peakHeight = cannon.peakHeight,
         .startSize = launchSize,

@@ -6,14 +6,14 @@ namespace quib {
 
 namespace {
 
-struct BallColor {
-    std::string_view ball;
-    std::string_view shadow;
+struct OwnerColor {
+    std::string_view ballFrame;
+    std::string_view shadowFrame;
     Color trail;
 };
 
-/// By colour index.
-constexpr BallColor ballColors[] = {
+/// By colour code.
+constexpr OwnerColor ownerColors[] = {
     {"ball_0.png", "ballShadow_0.png", {23, 153, 150}},
     {"ball_1.png", "ballShadow_1.png", {141, 45, 214}},
     {"ball_2.png", "ballShadow_2.png", {251, 74, 0}},
@@ -42,12 +42,13 @@ constexpr float trailFade = 9;
 } // namespace
 
 BallSprites::BallSprites(const MatchView& view)
-    : m_view(&view), m_field(view.addSprite(fieldDepth, ballColors[white].ball, ballAnchor)),
-      m_arc(view.addSprite(flightDepth, ballColors[white].ball, ballAnchor)),
-      m_shadow(view.addSprite(shadowDepth, ballColors[white].shadow, shadowAnchor)),
-      m_bonus(view.addSprite(flightDepth, "bonus_ball_spawn.png", bonusAnchor)) {
+    : m_view(&view),
+      m_fieldSprite(view.addSprite(fieldDepth, ownerColors[white].ballFrame, ballAnchor)),
+      m_arcSprite(view.addSprite(flightDepth, ownerColors[white].ballFrame, ballAnchor)),
+      m_shadowSprite(view.addSprite(shadowDepth, ownerColors[white].shadowFrame, shadowAnchor)),
+      m_bonusSprite(view.addSprite(flightDepth, "bonus_ball_spawn.png", bonusAnchor)) {
     float opacity = opaque;
-    for (Sprite*& dot : m_trail) {
+    for (Sprite*& dot : m_trailSprites) {
         dot = view.addSprite(trailDepth, "ballTrace.png");
         opacity -= trailFade;
         dot->setOpacity(opacity);
@@ -57,7 +58,7 @@ BallSprites::BallSprites(const MatchView& view)
 
 void BallSprites::showLaunch(Vec2 point, float heightScale, int trailDelay) {
     gatherAt(point);
-    m_arc->setVisible(true);
+    m_arcSprite->setVisible(true);
     m_heightScale = heightScale;
     m_trailDelay = trailDelay;
     m_trailGrowing = true;
@@ -70,87 +71,88 @@ void BallSprites::showOnField(Vec2 point) {
 }
 
 void BallSprites::showCarriedBonus() {
-    m_bonus->setVisible(true);
+    m_bonusSprite->setVisible(true);
     showTrail(false);
 }
 
 void BallSprites::showLanding() {
-    m_arc->setVisible(false);
-    m_field->setVisible(true);
+    m_arcSprite->setVisible(false);
+    m_fieldSprite->setVisible(true);
     m_heightScale = 1;
 }
 
 void BallSprites::hide() {
-    for (Sprite* sprite : {m_field, m_arc, m_shadow, m_bonus})
+    for (Sprite* sprite : {m_fieldSprite, m_arcSprite, m_shadowSprite, m_bonusSprite})
         sprite->setVisible(false);
     showTrail(false);
 }
 
-void BallSprites::setColor(int colorIndex) {
-    const BallColor& color = ballColors[colorIndex];
-    m_field->setFrame(color.ball);
-    m_shadow->setFrame(color.shadow);
-    for (Sprite* dot : m_trail)
+void BallSprites::setColor(int colorCode) {
+    const OwnerColor& color = ownerColors[colorCode];
+    m_fieldSprite->setFrame(color.ballFrame);
+    m_shadowSprite->setFrame(color.shadowFrame);
+    for (Sprite* dot : m_trailSprites)
         dot->setColor(color.trail);
 }
 
 void BallSprites::update(Vec2 point, float height, float size) {
-    const float lift = updateTrail(point, height);
-    const float perspective = std::min(m_floorPoint.scale, 1.0f);
+    const float viewportLift = updateTrail(point, height);
+    const float viewportScale = std::min(m_viewportPoint.scale, 1.0f);
     // A ball stays round where the view's axes are scaled unequally.
-    const float scale = perspective * std::max(m_view->scale().x, m_view->scale().y) * size;
-    for (Sprite* sprite : {m_field, m_arc, m_bonus}) {
+    const float maxScaleFactor = std::max(m_view->scale().x, m_view->scale().y);
+    const float scale = viewportScale * maxScaleFactor * size;
+    for (Sprite* sprite : {m_fieldSprite, m_arcSprite, m_bonusSprite}) {
         sprite->setPosition(m_position);
         sprite->setScale(scale);
     }
 
     float dotScale = trailScale;
-    for (Sprite* dot : m_trail) {
+    for (Sprite* dot : m_trailSprites) {
         dotScale -= trailShrink;
-        dot->setScale(m_view->scale() * perspective * dotScale);
+        dot->setScale(m_view->scale() * viewportScale * dotScale);
     }
     if (m_trailGrowing)
         growTrail();
 
-    m_shadow->setPosition(m_view->place(m_floorPoint));
-    m_shadow->setScale(scale * shadowScale);
-    m_shadow->setOpacity(opaque - shadowFadePerLift * lift);
+    m_shadowSprite->setPosition(m_view->place(m_viewportPoint));
+    m_shadowSprite->setScale(scale * shadowScale);
+    m_shadowSprite->setOpacity(opaque - shadowFadePerLift * viewportLift);
 }
 
 float BallSprites::updateTrail(Vec2 point, float height) {
     for (int dot = trailLength - 1; dot > 0; --dot)
-        m_trail[dot]->setPosition(m_trail[dot - 1]->position());
-    m_trail.front()->setPosition(m_position);
+        m_trailSprites[dot]->setPosition(m_trailSprites[dot - 1]->position());
+    m_trailSprites.front()->setPosition(m_position);
 
-    m_floorPoint = m_view->project(point);
-    const float lift = height * liftPerHeight * m_floorPoint.scale * m_heightScale;
-    m_position = m_view->place(m_floorPoint, lift);
-    return lift;
+    m_viewportPoint = m_view->project(point);
+    const float viewportLift = height * liftPerHeight * m_viewportPoint.scale * m_heightScale;
+    m_position = m_view->place(m_viewportPoint, viewportLift);
+    return viewportLift;
 }
 
 void BallSprites::updateZOrder() {
-    m_field->setZOrder(m_floorPoint.zOrder);
+    m_fieldSprite->setZOrder(m_viewportPoint.zOrder);
 }
 
 void BallSprites::gatherAt(Vec2 point) {
     setColor(white);
     m_position = m_view->place(m_view->project(point));
-    for (Sprite* dot : m_trail)
+    for (Sprite* dot : m_trailSprites)
         dot->setPosition(m_position);
-    m_shadow->setVisible(true);
+    m_shadowSprite->setVisible(true);
 }
 
 void BallSprites::showTrail(bool shown) {
     m_trailGrowing = false;
-    for (Sprite* dot : m_trail)
+    for (Sprite* dot : m_trailSprites)
         dot->setVisible(shown);
 }
 
 void BallSprites::growTrail() {
     if (m_trailDelay-- > 0)
         return;
-    (*std::ranges::find(m_trail, false, &Sprite::isVisible))->setVisible(true);
-    m_trailGrowing = !m_trail.back()->isVisible();
+    (*std::ranges::find(m_trailSprites, false, &Sprite::isVisible))->setVisible(true);
+    m_trailGrowing = !m_trailSprites.back()->isVisible();
 }
 
 } // namespace quib

@@ -21,7 +21,7 @@ public:
     void hide();
 
     /// In the colour of a side or its team.
-    void setColor(int colorIndex);
+    void setColor(int colorCode);
     void update(Vec2 point, float height, float size);
     /// All that a sub-step needs which is not drawn. Returns the ball's lift in design pixels.
     float updateTrail(Vec2 point, float height);
@@ -36,13 +36,13 @@ private:
     void growTrail();
 
     const MatchView* m_view;
-    Sprite* m_field;
-    Sprite* m_arc;
-    std::array<Sprite*, trailLength> m_trail{}; // the newest first
-    Sprite* m_shadow;
-    Sprite* m_bonus;
-    ArenaCoordinate m_floorPoint;
-    Vec2 m_position{0.0f}; // of the ball, in the view
+    Sprite* m_fieldSprite;
+    Sprite* m_arcSprite;
+    std::array<Sprite*, trailLength> m_trailSprites{}; // the newest first
+    Sprite* m_shadowSprite;
+    Sprite* m_bonusSprite;
+    ArenaCoordinate m_viewportPoint; // of the floor under the ball
+    Vec2 m_position{0.0f};           // of the ball, in the view
     float m_heightScale = 1;
     int m_trailDelay = 0;
     bool m_trailGrowing = false;

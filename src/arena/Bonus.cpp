@@ -79,9 +79,9 @@ void Bonus::bonusIsTakenByPlayerID(int side) {
     if (isBonusOutOfGame())
         return;
     m_state = State::takenBySide;
-    m_taker = side;
+    m_bonusTakenBy = side;
     for (const Look& look : m_looks)
-        look.back->setFrame("takeBonusBack_" + std::to_string(colorIndexOf(side)) + ".png");
+        look.back->setFrame("takeBonusBack_" + std::to_string(getColorCode(side)) + ".png");
 }
 
 void Bonus::bonusIsTakenByBall() {

@@ -34,7 +34,7 @@ public:
     void bonusIsTakenByBall();
     bool isBonusOutOfGame() const { return m_state != State::onField; }
     /// `noSide` unless a side has taken it.
-    int taker() const { return m_taker; }
+    int bonusTakenBy() const { return m_bonusTakenBy; }
 
     /// Plays the end that fits the way it left the game.
     void startEndAnimation();
@@ -71,7 +71,7 @@ private:
     std::vector<Look> m_looks;
     float m_lifetimeLeft;
     State m_state = State::onField;
-    int m_taker = noSide;
+    int m_bonusTakenBy = noSide;
 };
 
 } // namespace quib

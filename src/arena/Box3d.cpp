@@ -95,10 +95,7 @@ Box3d::Box3d(const MatchViews& views, const boxSpawnTicket& ticket, b2World& wor
 
 Box3d::~Box3d() {
     destroyBody();
-    for (const Look& look : m_looks) {
-        look.cube->removeFromParent();
-        look.explosion->removeFromParent();
-    }
+    removeBoxFromArena();
 }
 
 void Box3d::attachBoxForView(int view) {
@@ -108,7 +105,7 @@ void Box3d::attachBoxForView(int view) {
     look.view->batch(Batch::cubes).addChild(look.explosion, zOrder);
 }
 
-bool Box3d::isBehind(const Box3d& other, int view) const {
+bool Box3d::compareByViewPortOrder(const Box3d& other, int view) const {
     const auto remoteness = [viewer = m_looks[view].view->viewerSide()](Vec2 point) {
         const Vec2 seen = seenFrom(point, viewer);
         return std::pair(seen.y, std::abs(seen.x - arenaCentre.x));
@@ -127,12 +124,12 @@ bool Box3d::isDestroyed() const {
     return m_damage > maxDamage;
 }
 
-void Box3d::setBoxOutOfGame(float delay) {
+void Box3d::setBoxOutOfGame(float destroyDelay) {
     if (std::exchange(m_outOfGame, true))
         return;
     for (const Look& look : m_looks) {
         look.cube->setVisible(false);
-        playExplosion(*look.explosion, look.variant, delay);
+        playExplosion(*look.explosion, look.variant, destroyDelay);
     }
 }
 
@@ -169,6 +166,13 @@ void Box3d::setPaused(bool paused) {
     for (const Look& look : m_looks) {
         look.cube->setPaused(paused);
         look.explosion->setPaused(paused);
+    }
+}
+
+void Box3d::removeBoxFromArena() {
+    for (const Look& look : m_looks) {
+        look.cube->removeFromParent();
+        look.explosion->removeFromParent();
     }
 }
 

@@ -26,13 +26,13 @@ public:
     /// Of cubes at one depth, those attached later are drawn in front.
     void attachBoxForView(int view);
     /// Whether this cube is to be attached before `other`: far rows first, then from the outside.
-    bool isBehind(const Box3d& other, int view) const;
+    bool compareByViewPortOrder(const Box3d& other, int view) const;
 
     /// Adds the cube's multiplier times `strength` to the damage, until the game is over.
     void hit(float strength);
     bool isDestroyed() const;
-    /// Makes the cube explode, `delay` seconds from now. Only the first call acts.
-    void setBoxOutOfGame(float delay = 0);
+    /// Makes the cube explode, `destroyDelay` seconds from now. Only the first call acts.
+    void setBoxOutOfGame(float destroyDelay = 0);
     bool isBoxOutOfGame() const { return m_outOfGame; }
     /// Not from inside the physics step.
     void destroyBody();
@@ -58,6 +58,7 @@ private:
 
     Look makeLook(const MatchView& view, Color color) const;
     void setPaused(bool paused);
+    void removeBoxFromArena();
 
     Vec2 m_point;
     int m_damageMultiplier;

@@ -49,9 +49,11 @@ float waitOfTurn(int turn) {
     return turn > 0 ? positiveTurnWait : negativeTurnWait;
 }
 
-int overshootBelow(int turn) {
-    const bool crossesStraight = turn >= 0 && turn < overshoot;
-    return std::max(turn - overshoot - (crossesStraight ? 1 : 0), minTurn);
+/// The frame that lies `turns` further, as far as the cannon goes.
+int getFrameIdFromCurrentBy(int frame, int turns) {
+    const int turn = turnOfFrame(frame);
+    const bool crossesToNegative = turn >= 0 && turn + turns < 0;
+    return frameOfTurn(std::clamp(turn + turns - (crossesToNegative ? 1 : 0), minTurn, maxTurn));
 }
 
 } // namespace
@@ -73,14 +75,14 @@ void CannonAnimation::toBallSpawnFromDeactivatedState(int angleStep) {
 }
 
 void CannonAnimation::toBallSpawnFromActivatedState(int angleStep) {
-    const int present = turnOfFrame(m_frame);
-    const int target = turnOfStep(angleStep);
-    const int farEnd = present < 0 ? maxTurn : minTurn;
-    const int beyond = present < 0 ? overshootBelow(target) : std::min(target + overshoot, maxTurn);
+    const bool turnedNegative = turnOfFrame(m_frame) < 0;
+    const int target = frameOfTurn(turnOfStep(angleStep));
+    const int farEnd = frameOfTurn(turnedNegative ? maxTurn : minTurn);
+    const int beyond = getFrameIdFromCurrentBy(target, turnedNegative ? -overshoot : overshoot);
     std::vector<Entry> motion;
-    addSweep(motion, present, farEnd);
-    addSweep(motion, farEnd, beyond);
-    addSweep(motion, beyond, target);
+    addAnimationFrameStartToEndIds(motion, m_frame, farEnd);
+    addAnimationFrameStartToEndIds(motion, farEnd, beyond);
+    addAnimationFrameStartToEndIds(motion, beyond, target);
     play(motion);
 }
 
@@ -117,7 +119,9 @@ void CannonAnimation::addRun(std::vector<Entry>& motion, int from, int to, float
         motion.push_back({frame, wait});
 }
 
-void CannonAnimation::addSweep(std::vector<Entry>& motion, int fromTurn, int toTurn) {
+void CannonAnimation::addAnimationFrameStartToEndIds(std::vector<Entry>& motion, int from, int to) {
+    const int fromTurn = turnOfFrame(from);
+    const int toTurn = turnOfFrame(to);
     if (fromTurn == toTurn)
         return;
     const int direction = fromTurn < toTurn ? 1 : -1;

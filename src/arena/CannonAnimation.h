@@ -36,7 +36,8 @@ private:
 
     void play(const std::vector<Entry>& motion);
     static void addRun(std::vector<Entry>& motion, int from, int to, float wait);
-    static void addSweep(std::vector<Entry>& motion, int fromTurn, int toTurn);
+    /// A sweep from frame to frame, by way of the straight one if they lie on either side of it.
+    static void addAnimationFrameStartToEndIds(std::vector<Entry>& motion, int from, int to);
 
     std::vector<Entry> m_queue; // played from its back
     float m_clock = 0;

@@ -17,7 +17,7 @@ constexpr Vec2 backgroundSize{1136, 759};
 } // namespace
 
 void cutAtMiddleLine(Sprite& background) {
-    const ScreenMetrics& metrics = GameState::GetInstance()->gameMetrics();
+    const ScreenMetrics metrics = GameState::GetInstance()->gameMetrics();
     const float top = canvasOrigin.y + backgroundSize.y;
     const float excess = top - metrics.virtualSize.y + metrics.indent.y;
     if (excess > 0)

@@ -52,9 +52,8 @@ bool canCollide(const Ball& ball, float bottom, float height) {
 
 /// 0.5 at the ball's least speed, 1 at its greatest, and more above that.
 float hitStrength(const Ball& ball) {
-    const SpeedRange& limits = ball.currentSpeedLimits();
-    const float range = limits.max - limits.min;
-    const float excess = std::max(glm::length(ball.velocity()) - limits.min, 0.0f);
+    const float range = ball.currentMaxSpeed() - ball.currentMinSpeed();
+    const float excess = std::max(glm::length(ball.velocity()) - ball.currentMinSpeed(), 0.0f);
     return range > 0 ? (range + excess) / (2 * range) : 1;
 }
 
@@ -97,7 +96,7 @@ PhContactListener::PhContactListener(ArenaView& arenaView,
                                      const PerSide<std::unique_ptr<Player>>& paddles,
                                      ArenaEvents& events)
     : m_arenaView(arenaView), m_sidePaddles(paddles), m_events(events),
-      m_sounds(*SoundManager::GetInstance()) {
+      m_soundManager(*SoundManager::GetInstance()) {
     for (int side = 0; side < sideCount; ++side)
         m_paddleRestitution[side] = paddles[side]->getPlyaerRestitution();
 }
@@ -154,7 +153,7 @@ void PhContactListener::ballMeets(Ball& ball, GameEntity& other, b2Contact& cont
         ballMeetsBall(ball, *otherBall, contact);
     } else if (entityAs<ArenaCorner>(&other)) {
         contact.SetRestitution(cornerRestitution);
-        m_sounds.onBallAndTurelCollided();
+        m_soundManager.onBallAndTurelCollided();
         ball.contact();
     } else if (auto* paddle = entityAs<Player>(&other)) {
         ballMeetsPaddle(ball, paddle->getPlayerID(), contact);
@@ -174,7 +173,7 @@ void PhContactListener::ballMeetsBall(Ball& ball, Ball& other, b2Contact& contac
     }
     ball.contact();
     other.contact();
-    m_sounds.onBallsCollided();
+    m_soundManager.onBallsCollided();
     contact.SetRestitution(ballRestitution);
 }
 
@@ -184,9 +183,9 @@ void PhContactListener::ballMeetsPaddle(Ball& ball, int side, b2Contact& contact
     contact.SetRestitution(m_paddleRestitution[side]);
     ball.touchedBy(side);
     if (side == bottomSide)
-        m_sounds.onBallAndPlayerCollided();
+        m_soundManager.onBallAndPlayerCollided();
     else
-        m_sounds.onBallAndEnemyCollided();
+        m_soundManager.onBallAndEnemyCollided();
 }
 
 void PhContactListener::ballMeetsCube(Ball& ball, Box3d& cube, b2Contact& contact) {
@@ -195,7 +194,7 @@ void PhContactListener::ballMeetsCube(Ball& ball, Box3d& cube, b2Contact& contac
         return;
     }
     if (!m_goalsCounting) {
-        m_sounds.onBallHitCube();
+        m_soundManager.onBallHitCube();
         return;
     }
     ball.contact();
@@ -204,11 +203,11 @@ void PhContactListener::ballMeetsCube(Ball& ball, Box3d& cube, b2Contact& contac
         return;
     cube.hit(hitStrength(ball));
     if (!cube.isDestroyed()) {
-        m_sounds.onBallHitCube();
+        m_soundManager.onBallHitCube();
         return;
     }
     cube.setBoxOutOfGame();
-    m_sounds.onBoxDestroyed();
+    m_soundManager.onBoxDestroyed();
     report(&ArenaEvents::onPlayerBoxDestroyed, ball.lastToucher());
 }
 
@@ -221,7 +220,7 @@ void PhContactListener::ballMeetsBonus(Ball& ball, Bonus& bonus, b2Contact& cont
     if (bonus.getAppliedOptions().actsOnBall) {
         report(&ArenaEvents::onPlayerBonusHit, ball.lastToucher());
         if (applyBonusToBall(bonus, ball))
-            m_sounds.onBallAndBonusContact();
+            m_soundManager.onBallAndBonusContact();
         else
             contact.SetEnabled(true);
     } else if (ball.lastToucher() != noSide) {

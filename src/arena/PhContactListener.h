@@ -49,7 +49,7 @@ private:
     ArenaView& m_arenaView;
     const PerSide<std::unique_ptr<Player>>& m_sidePaddles;
     ArenaEvents& m_events;
-    SoundManager& m_sounds;
+    SoundManager& m_soundManager;
     PerSide<float> m_paddleRestitution{};
     bool m_goalsCounting = true;
 };

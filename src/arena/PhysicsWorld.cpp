@@ -45,7 +45,7 @@ std::vector<const T*> stillInPlay(const std::vector<std::unique_ptr<T>>& all,
 
 PhysicsWorld::PhysicsWorld(const MatchViews& views, const LevelSettings& settings,
                            ArenaEvents& events)
-    : m_views(views), m_gameType(GameState::GetInstance()->getCurrentGameType()),
+    : m_views(views), m_currentGameType(GameState::GetInstance()->getCurrentGameType()),
       m_dynamicsWorld(std::make_unique<b2World>(b2Vec2_zero)),
       m_arenaView(std::make_unique<ArenaView>(m_views, *m_dynamicsWorld)),
       m_catchers(makePerSide<ArenaOutterEdge>(*m_dynamicsWorld)),
@@ -53,17 +53,14 @@ PhysicsWorld::PhysicsWorld(const MatchViews& views, const LevelSettings& setting
       m_cornerCannons(makePerSide<ArenaCorner>(m_views, *m_dynamicsWorld)) {
     // A force lasts for all the sub-steps of its frame.
     m_dynamicsWorld->SetAutoClearForces(false);
-    for (int side = 0; side < sideCount; ++side) {
-        m_sidePaddles[side] = std::make_unique<Player>(
-            m_views, *m_dynamicsWorld, m_goalLines[side]->getEdgeBody(), side, settings);
-    }
+    createArenaPlayers(settings);
     setUpParticipation();
 
-    const auto onBonusLanded = [this](const bonusAsBall& landing) {
+    const auto landingCallback = [this](const bonusAsBall& landing) {
         runAction(act::call([this, landing] { ballSpawnedAsBonusLanded(landing); }));
     };
     m_ballsPool = std::make_unique<BallsPool>(
-        BallContext{m_views, *m_dynamicsWorld, settings, onBonusLanded});
+        BallContext{m_views, *m_dynamicsWorld, settings, landingCallback});
     m_contactListener = std::make_unique<PhContactListener>(*m_arenaView, m_sidePaddles, events);
     m_dynamicsWorld->SetContactListener(m_contactListener.get());
     m_views[playerOne].layer().addChild(this, zOrderInView);
@@ -76,7 +73,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::restartGame() {
     stopAllActions();
     onResume();
-    m_gameType = GameState::GetInstance()->getCurrentGameType();
+    m_currentGameType = GameState::GetInstance()->getCurrentGameType();
     m_arenaView->restartGame();
     m_contactListener->restartGame();
     m_bonusLocationTaken.reset();
@@ -171,7 +168,7 @@ void PhysicsWorld::spawnBoxes(const std::vector<boxSpawnTicket>& tickets) {
         m_fieldCubes.push_back(std::make_unique<Box3d>(m_views, ticket, *m_dynamicsWorld));
     for (int view = 0; view < m_views.count(); ++view) {
         std::ranges::stable_sort(m_fieldCubes, [view](const auto& cube, const auto& other) {
-            return cube->isBehind(*other, view);
+            return cube->compareByViewPortOrder(*other, view);
         });
         for (const auto& cube : m_fieldCubes)
             cube->attachBoxForView(view);
@@ -220,6 +217,13 @@ std::vector<const Box3d*> PhysicsWorld::cubes() const {
     return stillInPlay(m_fieldCubes, &Box3d::isBoxOutOfGame);
 }
 
+void PhysicsWorld::createArenaPlayers(const LevelSettings& settings) {
+    for (int side = 0; side < sideCount; ++side) {
+        m_sidePaddles[side] = std::make_unique<Player>(
+            m_views, *m_dynamicsWorld, m_goalLines[side]->getEdgeBody(), side, settings);
+    }
+}
+
 void PhysicsWorld::setUpParticipation() {
     for (int side = 0; side < sideCount; ++side) {
         if (takesPart(side))
@@ -230,7 +234,7 @@ void PhysicsWorld::setUpParticipation() {
 }
 
 bool PhysicsWorld::takesPart(int side) const {
-    switch (m_gameType) {
+    switch (m_currentGameType) {
     case gameType::breakoutCubes:
     case gameType::survival:
         return side == bottomSide;
@@ -258,7 +262,8 @@ void PhysicsWorld::setEntitiesPaused(bool paused) {
 }
 
 void PhysicsWorld::gameOver() {
-    if (m_gameType == gameType::breakoutCubes && m_sidePaddles[bottomSide]->isPlayerOutOfGame()) {
+    if (m_currentGameType == gameType::breakoutCubes &&
+        m_sidePaddles[bottomSide]->isPlayerOutOfGame()) {
         const auto survivor = std::ranges::find(m_fieldCubes, false, &Box3d::isBoxOutOfGame);
         if (survivor != m_fieldCubes.end())
             (*survivor)->winnerAnimation();

@@ -106,6 +106,7 @@ private:
         renderPartStep,     ///< After it: nothing more.
     };
 
+    void createArenaPlayers(const LevelSettings& settings);
     void setUpParticipation();
     bool takesPart(int side) const;
     void setEntitiesPaused(bool paused);
@@ -131,7 +132,7 @@ private:
     void splitAllBallSameDirectionIntoNumAndJumpTo(const bonusParam& splitter);
 
     MatchViews m_views;
-    gameType m_gameType;
+    gameType m_currentGameType;
     // Members go in reverse order: the paddles before the balls that their magnets hold, and all
     // before the Box2D world.
     std::unique_ptr<b2World> m_dynamicsWorld;

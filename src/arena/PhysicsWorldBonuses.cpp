@@ -83,8 +83,8 @@ void PhysicsWorld::endBonus(Bonus& bonus) {
     if (const std::optional<int> place = bonus.landingPlace())
         m_bonusLocationTaken.reset(*place);
     bonus.startEndAnimation();
-    if (bonus.taker() != noSide)
-        applyTakenBonusToPlayerID(bonus.getAppliedOptions(), bonus.taker());
+    if (bonus.bonusTakenBy() != noSide)
+        applyTakenBonusToPlayerID(bonus.getAppliedOptions(), bonus.bonusTakenBy());
 }
 
 void PhysicsWorld::applyTakenBonusToPlayerID(const bonusParam& bonus, int side) {
@@ -113,7 +113,7 @@ void PhysicsWorld::applyTakenBonusToPlayerID(const bonusParam& bonus, int side) 
 
 void PhysicsWorld::frozeTheEnemiesOfPaddleId(int side) {
     for (int other = 0; other < sideCount; ++other) {
-        if (colorIndexOf(other) != colorIndexOf(side))
+        if (getColorCode(other) != getColorCode(side))
             m_sidePaddles[other]->setFrozenFor(freezeSeconds);
     }
 }

@@ -17,7 +17,7 @@ const SpriteFrame& pick(const PerSide<PerSide<std::string>>& names, const EdgeRe
 
 } // namespace
 
-int colorIndexOf(int side) {
+int getColorCode(int side) {
     return resourceOf(side, bottomSide).colorIndex;
 }
 

@@ -6,7 +6,7 @@
 namespace quib {
 
 /// The colour that a side wears in the current game type. Allies, and only they, share one.
-int colorIndexOf(int side);
+int getColorCode(int side);
 
 /// The pictures that show one side in one view, in the colour of the current game type.
 class SidePictures {

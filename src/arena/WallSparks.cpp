@@ -82,7 +82,7 @@ WallSparks::WallSparks(const MatchView& view, int side) : m_view(&view), m_side(
 
 void WallSparks::restartGame() {
     const ArenaParameters& arena = ArenaSettings::getArenaParameters();
-    const int color = colorIndexOf(m_side);
+    const int color = getColorCode(m_side);
     m_nextSlot = 0;
     for (const Slot& slot : m_slots) {
         stopAndHide(*slot.light);

@@ -143,8 +143,8 @@ private:
         // A ball touches the catcher well before that, and is gone a step later.
         EXPECT_GT(std::max(depthFrom(side, from), depthFrom(side, to)), -0.3f);
         if (ball.magnetHolder() == noSide) {
-            EXPECT_GE(speedOf(ball), ball.currentSpeedLimits().min - 0.001f);
-            EXPECT_LE(speedOf(ball), ball.currentSpeedLimits().max + 0.001f);
+            EXPECT_GE(speedOf(ball), ball.currentMinSpeed() - 0.001f);
+            EXPECT_LE(speedOf(ball), ball.currentMaxSpeed() + 0.001f);
         }
     }
 
