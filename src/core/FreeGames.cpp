@@ -24,8 +24,8 @@ constexpr LevelAwards defaultAwards{.levelWinScore = 250,
 
 constexpr std::array<LaunchSettings, 3> launches{{
     {3, LaunchPattern::single},
-    {4, LaunchPattern::twoCannons},
-    {4, LaunchPattern::oneByOne},
+    {4, LaunchPattern::spawnDouble},
+    {4, LaunchPattern::spawnOneByOne},
 }};
 
 // What lies on the field at the start goes by a roll of 0 to 99.

@@ -35,6 +35,21 @@ GameState::GameState()
     resetStorageUnlessStamped();
 }
 
+ScreenMetrics GameState::gameMetrics() const {
+    return {.scale = {m_resolutions.getScaleFactorX(), m_resolutions.getScaleFactorY()},
+            .indent = {m_resolutions.getActiveGameIndentX(), m_resolutions.getActiveGameIndentY()},
+            .virtualSize = {m_resolutions.getGameVirtualScreenWidth(),
+                            m_resolutions.getGameVirtualScreenHeight()}};
+}
+
+ScreenMetrics GameState::uiMetrics() const {
+    return {
+        .scale = {m_resolutions.getUIScaleFactorX(), m_resolutions.getUIScaleFactorY()},
+        .indent = {m_resolutions.getUIActiveGameIndentX(), m_resolutions.getUIActiveGameIndentY()},
+        .virtualSize = {m_resolutions.getUIGameVirtualScreenWidth(),
+                        m_resolutions.getUIGameVirtualScreenHeight()}};
+}
+
 void GameState::setSplitScreen(bool split) {
     m_splitScreen = split;
     m_resolutions.calculateScaleFactors(split);

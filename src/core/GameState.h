@@ -21,8 +21,8 @@ public:
     const deployOptions& edition() const { return m_edition; }
 
     // The screen. The game layer's metrics change with `setSplitScreen`.
-    const ScreenMetrics& gameMetrics() const { return m_resolutions.game(); }
-    const ScreenMetrics& uiMetrics() const { return m_resolutions.ui(); }
+    ScreenMetrics gameMetrics() const;
+    ScreenMetrics uiMetrics() const;
     float getRealScaleFactorX() const { return m_resolutions.getRealScaleFactorX(); }
 
     // The next match. None of this is stored.

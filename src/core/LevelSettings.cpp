@@ -10,9 +10,7 @@ namespace {
 
 constexpr int drawsForAPaddle = 5;
 
-std::string instructionsOf(const LevelSettingsParams& params) {
-    if (!params.levelInstructions.empty())
-        return std::string(params.levelInstructions);
+std::string getDefaultLevelInstructions(const LevelSettingsParams& params) {
     switch (params.matchGameType) {
     case gameType::breakoutCubes:
         return "crash all cubes to win";
@@ -33,14 +31,14 @@ std::string instructionsOf(const LevelSettingsParams& params) {
 
 shipParameters tunedPaddle(const Opponent& opponent) {
     shipParameters paddle = PaddlesSettings::getShipParameters(opponent.paddleId);
-    paddle.minSpeedAI = opponent.speed.min;
-    paddle.maxSpeedAI = opponent.speed.max;
-    paddle.aiVision = opponent.vision;
-    paddle.aiDangerDistance = opponent.dangerDistance;
-    paddle.featureStartEnergy *= opponent.energyFactor;
-    paddle.featureCost /= opponent.energyFactor;
-    paddle.featureRegen *= opponent.energyFactor;
-    paddle.featureDrain /= opponent.energyFactor;
+    paddle.minSpeedAI = opponent.aiSpeed.min;
+    paddle.maxSpeedAI = opponent.aiSpeed.max;
+    paddle.aiVision = opponent.aiVision;
+    paddle.aiDangerDistance = opponent.aiDangerDistance;
+    paddle.featureStartEnergy *= opponent.aiEnergyFactor;
+    paddle.featureCost /= opponent.aiEnergyFactor;
+    paddle.featureRegen *= opponent.aiEnergyFactor;
+    paddle.featureDrain /= opponent.aiEnergyFactor;
     return paddle;
 }
 
@@ -51,13 +49,16 @@ LevelSettings::LevelSettings(GameState* gameState) : m_gameState(gameState) {
 }
 
 void LevelSettings::init() {
-    m_world = m_gameState->getCurrentWorld();
-    m_level = m_gameState->getCurrentLevel();
+    m_currentWorld = m_gameState->getCurrentWorld();
+    m_currentLevel = m_gameState->getCurrentLevel();
     if (isAdventure())
-        m_params.setAdventureParameters(m_level);
+        m_params.setAdventureParameters(m_currentLevel);
     else
         m_params.setFreeGamesParameters(m_gameState->getCurrentGameType());
-    m_instructions = instructionsOf(m_params);
+    if (m_params.levelInstructions.empty())
+        m_levelInstructions = getDefaultLevelInstructions(m_params);
+    else
+        m_levelInstructions = m_params.levelInstructions;
     m_boxMap = prepareBoxMap(m_params.boxMap);
     m_bonusMap = prepareBonusMap(m_params.bonusMap);
     updatePaddleParameters();
@@ -65,7 +66,7 @@ void LevelSettings::init() {
 }
 
 void LevelSettings::updatePaddleForPlayerIndex(int player) {
-    m_paddles.at(m_gameState->getPlayerControlledSide(player)) = paddleOfPlayer(player);
+    m_paddleParams.at(m_gameState->getPlayerControlledSide(player)) = paddleOfPlayer(player);
 }
 
 bool LevelSettings::isAdventure() const {
@@ -77,16 +78,16 @@ shipParameters LevelSettings::paddleOfPlayer(int player) const {
 }
 
 void LevelSettings::updatePaddleParameters() {
-    m_paddles[bottomSide] = paddleOfPlayer(playerOne);
+    m_paddleParams[bottomSide] = paddleOfPlayer(playerOne);
     for (int side = rightSide; side < sideCount; ++side) {
         if (!isAdventure() && m_gameState->isPaddleControlledByPlayer(side)) {
-            m_paddles[side] = paddleOfPlayer(playerTwo);
+            m_paddleParams[side] = paddleOfPlayer(playerTwo);
             continue;
         }
         Opponent& opponent = m_params.opponents[side - rightSide];
         if (!isAdventure())
             opponent.paddleId = getRandomAIpaddleForFreeGames();
-        m_paddles[side] = tunedPaddle(opponent);
+        m_paddleParams[side] = tunedPaddle(opponent);
     }
 }
 

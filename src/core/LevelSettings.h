@@ -22,10 +22,10 @@ public:
     /// Takes over the paddle that a human has just chosen.
     void updatePaddleForPlayerIndex(int player);
 
-    int getCurrentWorkd() const { return m_world; }
-    int getCurrentLevel() const { return m_level; }
-    const std::string& getLevelInstructions() const { return m_instructions; }
-    const shipParameters& getPaddleParams(int side) const { return m_paddles[side]; }
+    int getCurrentWorkd() const { return m_currentWorld; }
+    int getCurrentLevel() const { return m_currentLevel; }
+    const std::string& getLevelInstructions() const { return m_levelInstructions; }
+    const shipParameters& getPaddleParams(int side) const { return m_paddleParams[side]; }
     int getPlayerLifes(int side) const { return m_params.playerLifes[side]; }
     /// For the teams match and one against all. Side 0 is in team 0.
     int getTeamLifes(int team) const { return m_params.playerLifes[team]; }
@@ -37,8 +37,8 @@ public:
     float getBallMaxSpeed() const { return m_params.ballSpeed.max; }
     /// How many ticks of the launcher pass idle between two launches.
     int getBallSpawnStepInterval() const { return m_params.launch.ballSpawnStepInterval; }
-    bool isSpawnDouble() const { return m_params.launch.pattern == LaunchPattern::twoCannons; }
-    bool isSpawnOneByOne() const { return m_params.launch.pattern == LaunchPattern::oneByOne; }
+    bool isSpawnDouble() const { return m_params.launch.pattern == LaunchPattern::spawnDouble; }
+    bool isSpawnOneByOne() const { return m_params.launch.pattern == LaunchPattern::spawnOneByOne; }
     bool isSpawnAtMaxSpeed() const { return m_params.launch.spawnAtMaxSpeed; }
 
     /// The kinds that the cannons may launch. Never empty; one listed twice is twice as likely.
@@ -65,13 +65,13 @@ private:
     int getRandomAIpaddleForFreeGames() const;
 
     GameState* m_gameState;
-    int m_world = 0;
-    int m_level = 0;
+    int m_currentWorld = 0;
+    int m_currentLevel = 0;
     LevelSettingsParams m_params;
-    std::string m_instructions;
+    std::string m_levelInstructions;
     std::vector<boxSpawnTicket> m_boxMap;
     std::vector<bonusStawnTicket> m_bonusMap;
-    PerSide<shipParameters> m_paddles;
+    PerSide<shipParameters> m_paddleParams;
 };
 
 } // namespace quib

@@ -18,8 +18,8 @@ struct SpeedRange {
 
 enum class LaunchPattern {
     single,
-    twoCannons, ///< A second ball leaves another cannon at the same time.
-    oneByOne,   ///< A second ball follows a moment later.
+    spawnDouble,   ///< A second ball leaves another cannon at the same time.
+    spawnOneByOne, ///< A second ball follows a moment later.
 };
 
 struct LaunchSettings {
@@ -31,10 +31,11 @@ struct LaunchSettings {
 /// What the autopilot plays a side with, and how well.
 struct Opponent {
     int paddleId = 0;
-    SpeedRange speed;
-    float vision = 0;
-    float energyFactor = 1; ///< Below 1 its feature starts emptier, costs more and recovers slower.
-    float dangerDistance = 1.5f;
+    SpeedRange aiSpeed;
+    float aiVision = 0;
+    /// Below 1 its feature starts emptier, costs more and recovers slower.
+    float aiEnergyFactor = 1;
+    float aiDangerDistance = 1.5f;
 };
 
 /// In coins.

@@ -43,7 +43,7 @@ constexpr float firstSaluteDelay = 0.25f;
 constexpr float saluteInterval = 0.45f;
 
 BitmapLabel* addLine(Node& parent, const Line& line) {
-    const ScreenMetrics& ui = GameState::GetInstance()->uiMetrics();
+    const ScreenMetrics ui = GameState::GetInstance()->uiMetrics();
     const Vec2 position = ui.scaled(ui.virtualSize / 2.0f + Vec2(0, line.aboveCentre));
     return addAt<BitmapLabel>(parent, {position, anchor::centre, Vec2(ui.scale.x * line.scale)}, "",
                               bitmapFont);

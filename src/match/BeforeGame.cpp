@@ -71,7 +71,7 @@ void addArenaStill(Node& view, bool split) {
 } // namespace
 
 BeforeGame::BeforeGame() {
-    const ScreenMetrics& ui = GameState::GetInstance()->uiMetrics();
+    const ScreenMetrics ui = GameState::GetInstance()->uiMetrics();
     addAt<Sprite>(*this, {{0, 0}, anchor::lowerLeft, ui.scaled(ui.virtualSize), backgroundZ},
                   pictureFile("loadingBack.png"));
     addViews();
@@ -81,7 +81,7 @@ BeforeGame::BeforeGame() {
 
 void BeforeGame::addViews() {
     const GameState& state = *GameState::GetInstance();
-    const ScreenMetrics& game = state.gameMetrics();
+    const ScreenMetrics game = state.gameMetrics();
     const Placement text{game.scaled(textPosition), anchor::centre, Vec2(game.scale.x * textScale),
                          textZ};
 

@@ -15,7 +15,7 @@ constexpr float keyLockTime = 0.15f;
 constexpr float thumbZone = 0.35f;
 
 bool isInSkipArea(Vec2 point) {
-    const ScreenMetrics& ui = GameState::GetInstance()->uiMetrics();
+    const ScreenMetrics ui = GameState::GetInstance()->uiMetrics();
     return point.y >= thumbZone * ui.scaled(ui.virtualSize).y;
 }
 

@@ -126,7 +126,7 @@ void HelloWorld::createJoysticks() {
 }
 
 void HelloWorld::createPauseButton() {
-    const ScreenMetrics& ui = GameState::GetInstance()->uiMetrics();
+    const ScreenMetrics ui = GameState::GetInstance()->uiMetrics();
     const bool split = m_views->isSplit();
     const Vec2 place = split ? Vec2(ui.virtualSize.x / 2, splitPauseY)
                              : Vec2(0, ui.virtualSize.y) + pauseFromTopLeft;

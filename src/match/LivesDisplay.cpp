@@ -109,7 +109,7 @@ void LivesDisplay::reset(gameType type) {
     for (const Ref<Node>& sprite : children())
         settle(*sprite, false);
 
-    const ScreenMetrics& ui = GameState::GetInstance()->uiMetrics();
+    const ScreenMetrics ui = GameState::GetInstance()->uiMetrics();
     const bool split = GameState::GetInstance()->isSplitScreen();
     for (const SlotLayout& layout : layouts) {
         if (layout.type != type)

@@ -22,7 +22,7 @@ constexpr int firstWarning = 3;
 } // namespace
 
 SurvivalClock::SurvivalClock() {
-    const ScreenMetrics& ui = GameState::GetInstance()->uiMetrics();
+    const ScreenMetrics ui = GameState::GetInstance()->uiMetrics();
     const Vec2 centre =
         ui.scaled({ui.indent.x + designSize.x / 2, ui.virtualSize.y - belowScreenTop});
     addAt<Sprite>(*this, {centre, anchor::centre, Vec2(ui.scale.x * dialScale)}, "clockBase.png");

@@ -46,7 +46,7 @@ bool Tutorial::needToShowGeneralTutorial() {
 
 Tutorial::Tutorial() {
     const GameState& state = *GameState::GetInstance();
-    const ScreenMetrics& ui = state.uiMetrics();
+    const ScreenMetrics ui = state.uiMetrics();
     const Vec2 movePlace =
         ui.scaled({canvas.origin.x, state.gameMetrics().indent.y + movePictureY});
     const Vec2 hudPlace = ui.scaled({canvas.origin.x, ui.virtualSize.y - hudPictureBelowTop});

@@ -33,7 +33,7 @@ MoveJoystic::MoveJoystic(e_JoystickMoveTypes type, PhysicsWorld& world, int side
 }
 
 MoveJoystic::Areas MoveJoystic::areasOf(e_JoystickMoveTypes type) {
-    const ScreenMetrics& ui = GameState::GetInstance()->uiMetrics();
+    const ScreenMetrics ui = GameState::GetInstance()->uiMetrics();
     const Vec2 screen = ui.scaled(ui.virtualSize);
     if (type == e_JoystickMoveTypes::singleScreen) {
         return {{{}, {screen.x, screen.y * touchDepth}},
@@ -112,7 +112,7 @@ void MoveJoystic::resetTempVars() {
 
 void MoveJoystic::steerTo(Vec2 location) {
     const GameState& state = *GameState::GetInstance();
-    const ScreenMetrics& ui = state.uiMetrics();
+    const ScreenMetrics ui = state.uiMetrics();
     // Pixels from the left edge of the player's view. The turned views have no indent that way.
     float distance = location.y;
     if (m_type == e_JoystickMoveTypes::singleScreen)

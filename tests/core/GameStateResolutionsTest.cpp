@@ -1,4 +1,5 @@
-#include "core/GameStateResolutions.h"
+#include "core/GameState.h"
+#include "support/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@ namespace {
 enum class Layout { game, splitGame, ui };
 
 struct Case {
-    Vec2 surface;
+    struct {
+        int width;
+        int height;
+    } surface;
     Layout layout;
     Vec2 virtualSize;
     Vec2 indent;
@@ -34,9 +38,10 @@ TEST(GameStateResolutions, FitsCommonScreens) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &each - cases);
-        GameStateResolutions resolutions(each.surface);
-        resolutions.calculateScaleFactors(each.layout == splitGame);
-        const ScreenMetrics& metrics = each.layout == ui ? resolutions.ui() : resolutions.game();
+        const Stage stage({.width = each.surface.width, .height = each.surface.height});
+        GameState& state = *GameState::GetInstance();
+        state.setSplitScreen(each.layout == splitGame);
+        const ScreenMetrics metrics = each.layout == ui ? state.uiMetrics() : state.gameMetrics();
         for (const int axis : {0, 1}) {
             EXPECT_EQ(metrics.virtualSize[axis], each.virtualSize[axis]);
             EXPECT_EQ(metrics.indent[axis], each.indent[axis]);
@@ -46,16 +51,18 @@ TEST(GameStateResolutions, FitsCommonScreens) {
 }
 
 TEST(GameStateResolutions, SplittingTouchesOnlyTheGameLayerAndCanBeUndone) {
-    const GameStateResolutions single({1280, 800});
-    GameStateResolutions resolutions = single;
+    const Stage stage({.width = 1280, .height = 800});
+    GameState& state = *GameState::GetInstance();
+    const ScreenMetrics singleGame = state.gameMetrics();
+    const ScreenMetrics singleUi = state.uiMetrics();
 
-    resolutions.calculateScaleFactors(true);
-    EXPECT_EQ(resolutions.ui(), single.ui());
-    EXPECT_FLOAT_EQ(resolutions.getRealScaleFactorX(), 800.0f / 960);
+    state.setSplitScreen(true);
+    EXPECT_EQ(state.uiMetrics(), singleUi);
+    EXPECT_FLOAT_EQ(state.getRealScaleFactorX(), 800.0f / 960);
 
-    resolutions.calculateScaleFactors(false);
-    EXPECT_EQ(resolutions.game(), single.game());
-    EXPECT_FLOAT_EQ(resolutions.getRealScaleFactorX(), 1280.0f / 960);
+    state.setSplitScreen(false);
+    EXPECT_EQ(state.gameMetrics(), singleGame);
+    EXPECT_FLOAT_EQ(state.getRealScaleFactorX(), 1280.0f / 960);
 }
 
 } // namespace
