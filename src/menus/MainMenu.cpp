@@ -119,7 +119,7 @@ void MainMenu::startMatch() {
     panelOf(currentScreen())->onExitAlt();
     m_header->setMusicSwitchEnabled(false);
 
-    m_backdrop->glow();
+    m_backdrop->transitionToGameGlow();
     runAfter(matchStartDelay, startGameCallback);
 }
 

@@ -75,6 +75,11 @@ constexpr std::array<Offer, gameTypeCount> offers{{
     {gameType::oneAgainstAll, "ONE AGAINST ALL", allSides, {blue, orange, orange, orange}},
 }};
 
+void showBadge(Button& button, const Badge& badge) {
+    button.normalPicture().setFrame(badge.normal);
+    button.pressedPicture().setFrame(badge.pressed);
+}
+
 int currentOfferIndex() {
     const gameType type = GameState::GetInstance()->getCurrentGameType();
     return static_cast<int>(std::ranges::find(offers, type, &Offer::type) - offers.begin());
@@ -114,10 +119,10 @@ MenuArenaSelect::MenuArenaSelect(Node& owner, std::function<void()> onStart,
 void MenuArenaSelect::addTypeButtons() {
     const UiLayout layout;
     addAt<Button>(*m_buttons, layout.uniform(previousButton), "mMenuFreeGamesTypeLeft.png",
-                  "mMenuFreeGamesTypeLeftPressed.png", [this] { stepGameType(-1); });
+                  "mMenuFreeGamesTypeLeftPressed.png", [this] { gameTypeCallback(-1); });
     auto* next =
         addAt<Button>(*m_buttons, layout.uniform(nextButton), "mMenuFreeGamesTypeRight.png",
-                      "mMenuFreeGamesTypeRightPressed.png", [this] { stepGameType(1); });
+                      "mMenuFreeGamesTypeRightPressed.png", [this] { gameTypeCallback(1); });
     next->pressedPicture().setPositionX(nextPressedX);
 }
 
@@ -128,7 +133,7 @@ void MenuArenaSelect::addSideButtons() {
     for (const int side : secondPlayerSides) {
         m_sideButtons[side] =
             addAt<Button>(*m_buttons, layout.uniform(sideButtons[side]), autopilotBadge.normal,
-                          autopilotBadge.pressed, [this, side] { sideCallback(side); });
+                          autopilotBadge.pressed, [this, side] { playerCallback(side); });
     }
 }
 
@@ -147,23 +152,23 @@ void MenuArenaSelect::startCallback() {
     m_onStart();
 }
 
-void MenuArenaSelect::stepGameType(int steps) {
+void MenuArenaSelect::gameTypeCallback(int steps) {
     SoundManager::GetInstance()->onClickShortSound();
     const int index = (currentOfferIndex() + steps + gameTypeCount) % gameTypeCount;
     GameState::GetInstance()->setCurrentGameType(offers[index].type);
     updateCurrentGameType();
-    setSecondPlayerSide(noSide);
+    setSideControlledByPlayer(noSide);
 }
 
-void MenuArenaSelect::sideCallback(int side) {
+void MenuArenaSelect::playerCallback(int side) {
     SoundManager::GetInstance()->onClickShortSound();
     const bool wasHuman = GameState::GetInstance()->getPlayerControlledSide(playerTwo) == side;
-    setSecondPlayerSide(wasHuman ? noSide : side);
+    setSideControlledByPlayer(wasHuman ? noSide : side);
 }
 
 void MenuArenaSelect::updateState() {
     updateCurrentGameType();
-    setSecondPlayerSide(GameState::GetInstance()->getPlayerControlledSide(playerTwo));
+    setSideControlledByPlayer(GameState::GetInstance()->getPlayerControlledSide(playerTwo));
 }
 
 void MenuArenaSelect::updateCurrentGameType() {
@@ -183,12 +188,15 @@ void MenuArenaSelect::setCurrentSideColors() {
         m_sidePictures[side]->setColor(currentOffer().colors[side]);
 }
 
-void MenuArenaSelect::setSecondPlayerSide(int secondSide) {
-    for (const int side : secondPlayerSides) {
-        const Badge& badge = side == secondSide ? playerTwoBadge : autopilotBadge;
-        m_sideButtons[side]->normalPicture().setFrame(badge.normal);
-        m_sideButtons[side]->pressedPicture().setFrame(badge.pressed);
-    }
+void MenuArenaSelect::resetPlayerSideControlled() {
+    for (const int side : secondPlayerSides)
+        showBadge(*m_sideButtons[side], autopilotBadge);
+}
+
+void MenuArenaSelect::setSideControlledByPlayer(int secondSide) {
+    resetPlayerSideControlled();
+    if (secondSide != noSide)
+        showBadge(*m_sideButtons[secondSide], playerTwoBadge);
     m_secondPlayerHint->setVisible(secondSide == noSide && currentOffer().sides[topSide]);
     GameState::GetInstance()->setSplitScreen(secondSide != noSide);
     GameState::GetInstance()->setPlayerControlsSide(playerTwo, secondSide);

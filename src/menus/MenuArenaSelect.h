@@ -30,13 +30,15 @@ private:
     void addTypeButtons();
     void addSideButtons();
     void startCallback();
-    void stepGameType(int steps);
-    void sideCallback(int side);
+    void gameTypeCallback(int steps);
+    void playerCallback(int side);
     void updateState();
     void updateCurrentGameType();
     void updatePlayerSideState();
     void setCurrentSideColors();
-    void setSecondPlayerSide(int secondSide);
+    void resetPlayerSideControlled();
+    /// Seats the second human, or with `noSide` takes them away.
+    void setSideControlledByPlayer(int secondSide);
 
     OwnerCallback<> m_onStart;
     OwnerCallback<> m_onPlayersChanged;

@@ -70,8 +70,10 @@ MenuChoseType::MenuChoseType(Node& owner, std::function<void()> onAdventure,
         529,  "mMenuTypeFreeGames.png", "fgButtonGlow.png", "fgButton.png", "fgDescription.png",
         0.55f};
 
-    addCard(adventure, OwnerCallback<>(owner, std::move(onAdventure)));
-    addCard(freeGames, OwnerCallback<>(owner, std::move(onFreeGames)));
+    const OwnerCallback<> adventureCallback(owner, std::move(onAdventure));
+    const OwnerCallback<> freGamesCallback(owner, std::move(onFreeGames));
+    addCard(adventure, adventureCallback);
+    addCard(freeGames, freGamesCallback);
 
     m_progress = addReading(*this, "OVERALL PROGRESS", progressY);
     m_medal = addReading(*this, "PERFORMANCE", medalY);

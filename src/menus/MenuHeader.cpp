@@ -34,14 +34,14 @@ void MenuHeader::showFor(mainMenuState screen) {
     using enum mainMenuState;
     const bool startsMatches = screen == adventure || screen == freeGames;
     const bool hasControls = startsMatches || screen == chooseType;
-    showGroup(*m_controls, hasControls);
-    showGroup(*m_paddles, startsMatches);
-    showGroup(*m_coins, hasControls || screen == paddles);
+    setSelectEnable(*m_controls, hasControls);
+    setSelectEnable(*m_paddles, startsMatches);
+    setSelectEnable(*m_coins, hasControls || screen == paddles);
     m_balance->updateBalance();
     updatePlayers();
 }
 
-void MenuHeader::showGroup(Node& group, bool shown) const {
+void MenuHeader::setSelectEnable(Node& group, bool shown) const {
     const bool stays = shown && group.isVisible();
     group.setZOrder(stays ? m_zOrders.raised : m_zOrders.lowered);
     group.setVisible(shown);
@@ -62,7 +62,7 @@ void MenuHeader::refresh() {
 void MenuHeader::updatePlayers() {
     const bool split = GameState::GetInstance()->isSplitScreen();
     for (PaddleButton* button : m_paddleButtons) {
-        button->updatePaddle();
+        button->updadePaddleForPlayer();
         button->setNameVisible(split);
     }
     m_paddleButtons[playerTwo]->setVisible(split);

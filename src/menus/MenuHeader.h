@@ -49,7 +49,7 @@ public:
     void setMusicSwitchEnabled(bool enabled);
 
 private:
-    void showGroup(Node& group, bool shown) const;
+    void setSelectEnable(Node& group, bool shown) const;
 
     ZOrders m_zOrders;
     // The groups that come and go together.

@@ -94,6 +94,7 @@ private:
 
     // Touches, in CarouselTouches.cpp.
     void setListening(bool listening);
+    bool containsTouchLocation(const Touch& touch) const;
     bool follows(const Touch& touch) const { return m_drag && m_drag->touchId == touch.id; }
     void dragScrollableView(float finger);
     void endDrag();

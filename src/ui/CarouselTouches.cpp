@@ -21,8 +21,12 @@ void Carousel::setListening(bool listening) {
         item->setTakesTaps(listening && m_events.confirmed);
 }
 
+bool Carousel::containsTouchLocation(const Touch& touch) const {
+    return m_touchArea.contains(touch.location);
+}
+
 bool Carousel::ccTouchBegan(const Touch& touch) {
-    if (!m_enabled || m_drag || !m_touchArea.contains(touch.location))
+    if (!m_enabled || m_drag || !containsTouchLocation(touch))
         return false;
     m_drag = Drag{.touchId = touch.id, .startOffset = offset()};
     return true;
@@ -32,7 +36,7 @@ void Carousel::ccTouchMoved(const Touch& touch) {
     if (!m_enabled || !follows(touch))
         return;
     dragScrollableView(touch.location[m_axis]);
-    if (!m_touchArea.contains(touch.location))
+    if (!containsTouchLocation(touch))
         endDrag();
 }
 

@@ -24,13 +24,13 @@ ContextMenu::ContextMenu(PhysicsWorld& world, LevelSettings& level, Node& owner,
       m_backdrop(*this, {backgroundZ, coverZ, glowZ, flashZ}),
       m_chooser(make<ContextMenuPaddles>(
           *this, [this](int player, int paddle) { paddleChosenCallback(player, paddle); },
-          [this] { cancelCallback(contextMenuState::paddles); })),
+          [this] { paddleChoseCancellCallback(); })),
       m_dialog(make<UIDialog>(
-          *this, [this] { dialogPositiveCallback(); },
-          [this] { cancelCallback(contextMenuState::dialog); })) {
+          *this, [this] { dialogPositiveCallback(); }, [this] { dialogNegativeCallback(); })) {
     restartGame();
     initLocalInfoElements();
     initLocaMenulItems();
+    initAdventureGauge();
 }
 
 ContextMenu::~ContextMenu() = default;

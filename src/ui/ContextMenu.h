@@ -84,9 +84,10 @@ private:
     void exitCallback();
     void openPaddleSelectCallback(int player);
     void paddleChosenCallback(int player, int paddle);
+    void paddleChoseCancellCallback();
     void contactChosenCallback(contactOption option);
     void dialogPositiveCallback();
-    void cancelCallback(contextMenuState panel);
+    void dialogNegativeCallback();
     void applyPaddle(int player, int paddle);
     void unlockChosenPaddle();
     void skipLevel();
@@ -94,6 +95,7 @@ private:
     // Looks, in ContextMenuLayout.cpp.
     void initLocalInfoElements();
     void initLocaMenulItems();
+    void initAdventureGauge();
     void updateButtonsCaptions(bool won);
     void showGameStateLabelOnEnter();
     void showResult();

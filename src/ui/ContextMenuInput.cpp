@@ -90,6 +90,11 @@ void ContextMenu::paddleChosenCallback(int player, int paddle) {
         openDialog(unlockDialogFor(paddle), paddlePrice(paddle));
 }
 
+void ContextMenu::paddleChoseCancellCallback() {
+    if (takesInputIn(contextMenuState::paddles))
+        back();
+}
+
 void ContextMenu::contactChosenCallback(contactOption option) {
     if (!takesInputIn(enteredState()))
         return;
@@ -128,8 +133,8 @@ void ContextMenu::dialogPositiveCallback() {
     }
 }
 
-void ContextMenu::cancelCallback(contextMenuState panel) {
-    if (takesInputIn(panel))
+void ContextMenu::dialogNegativeCallback() {
+    if (takesInputIn(contextMenuState::dialog))
         back();
 }
 
@@ -139,7 +144,7 @@ void ContextMenu::applyPaddle(int player, int paddle) {
     game.setPlayerShip(player, paddle);
     m_level.updatePaddleForPlayerIndex(player);
     m_world.setPlayerSidePaddle(game.getPlayerControlledSide(player), paddle);
-    m_paddleButtons[player]->updatePaddle();
+    m_paddleButtons[player]->updadePaddleForPlayer();
     popState();
 }
 

@@ -71,6 +71,10 @@ continueMode modeAfterLevel(bool won) {
     return mayGoOn ? continueMode::nextLevel : continueMode::skipLevel;
 }
 
+void retypeTextSound() {
+    SoundManager::GetInstance()->onTextRetyped();
+}
+
 } // namespace
 
 void ContextMenu::initLocalInfoElements() {
@@ -81,7 +85,6 @@ void ContextMenu::initLocalInfoElements() {
     addAt<Sprite>(*m_page, layout.stretched(leftCase), "caseFrames.png");
     addAt<Sprite>(*m_page, layout.stretched(rightCase), "caseFrames.png")->setFlipX(true);
     m_caption = addAt<BitmapLabel>(*m_page, layout.uniform(caption), "", bitmapFont);
-    m_gauge = addAt<SegmentGauge>(*m_page, layout.stretched(livesGauge), SegmentGauge::wide);
 }
 
 void ContextMenu::initLocaMenulItems() {
@@ -105,6 +108,10 @@ void ContextMenu::initLocaMenulItems() {
     }
 }
 
+void ContextMenu::initAdventureGauge() {
+    m_gauge = addAt<SegmentGauge>(*m_page, UiLayout().stretched(livesGauge), SegmentGauge::wide);
+}
+
 void ContextMenu::updateButtonsCaptions(bool won) {
     const bool paused = enteredState() == contextMenuState::pause;
     if (paused)
@@ -123,7 +130,7 @@ void ContextMenu::showGameStateLabelOnEnter() {
     m_caption->setText(shown.text);
     locateBMfontLable(*m_caption, shown.width, caption.scale.x);
     animateShowBMfontLable(*m_caption, captionDelay, captionStep);
-    runAfter(captionDelay, [] { SoundManager::GetInstance()->onTextRetyped(); });
+    runAfter(captionDelay, retypeTextSound);
 }
 
 void ContextMenu::showResult() {

@@ -13,7 +13,6 @@ public:
 
     /// Applies the stored switch to the music and the bars. This is what first starts the music.
     void onEnterAlt();
-    void setMenuEnabled(bool enabled) { setVisible(enabled); }
 
 private:
     struct Bar {

@@ -52,12 +52,12 @@ constexpr float highlightFade = 0.35f;
 ContextMenuPaddles::ContextMenuPaddles(Node& owner, std::function<void(int, int)> onChosen,
                                        std::function<void()> onCancel)
     : m_onChosen(owner, std::move(onChosen)), m_buttons(add<Menu>(0)) {
+    const OwnerCallback<> onPaddleCanceledCallback(owner, std::move(onCancel));
     m_buttons->add<CaptionButton>(
         0, CaptionButton::Style::positive, "SELECT", CaptionButton::rightAnswer,
         [this] { onPaddleConfirmedCallback(m_carousel->selectedIndex()); });
     m_buttons->add<CaptionButton>(0, CaptionButton::Style::negative, "CANCEL",
-                                  CaptionButton::leftAnswer,
-                                  OwnerCallback<>(owner, std::move(onCancel)));
+                                  CaptionButton::leftAnswer, onPaddleCanceledCallback);
 
     m_carousel = add<Carousel>(
         0, Carousel::row(cardSpacing, cardFalloff),

@@ -11,7 +11,7 @@ constexpr float transitionTime = 0.4f; // seconds
 
 void InputLock::disableTouchForTransitionTime() {
     m_inTransition = true;
-    m_owner.runAfter(transitionTime, [this] { m_inTransition = false; });
+    m_owner.runAfter(transitionTime, [this] { enableTouchAfterTransitionDone(); });
 }
 
 void InputLock::release() {

@@ -20,6 +20,8 @@ public:
     bool isHeld() const { return m_held; }
 
 private:
+    void enableTouchAfterTransitionDone() { m_inTransition = false; }
+
     Node& m_owner;
     bool m_inTransition = false;
     bool m_held = false;

@@ -51,7 +51,7 @@ void MenuBackdrop::transitionGlow(bool flash) {
     m_cover->setVisible(true);
     m_cover->runAction({act::delay(coverHold), act::fadeOut(coverFade), act::hide()});
 
-    glow();
+    transitionToGameGlow();
 
     m_flash->stopAllActions();
     if (flash) {
@@ -63,9 +63,8 @@ void MenuBackdrop::transitionGlow(bool flash) {
     }
 }
 
-void MenuBackdrop::glow() {
-    // A glow outlasts the input lock, so the last one may still be on its way to hiding the
-    // picture.
+void MenuBackdrop::transitionToGameGlow() {
+    // A glow outlasts the input lock, so the last one may still be about to hide the picture.
     m_glow->stopAllActions();
     m_glow->setOpacity(0);
     m_glow->runAction({act::show(), act::fadeTo(glowOnset, glowOnsetOpacity), act::fadeIn(glowRise),

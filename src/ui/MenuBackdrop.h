@@ -21,7 +21,7 @@ public:
     /// The whole transition. Without `flash`, a flash that is still running is hidden.
     void transitionGlow(bool flash);
     /// The glow alone, which leaves the screen in sight.
-    void glow();
+    void transitionToGameGlow();
 
 private:
     Sprite* m_cover;

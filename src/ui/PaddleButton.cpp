@@ -54,7 +54,7 @@ PaddleButton::PaddleButton(int player, PressedPlate pressedPlate, std::function<
     placementOf(player).applyTo(*this);
     decorate(normalPicture(), dimPlateOpacity, false);
     decorate(pressedPicture(), pressedPlate == PressedPlate::lit ? opaque : dimPlateOpacity, true);
-    updatePaddle();
+    updadePaddleForPlayer();
     setNameVisible(false);
     hideUpgradeMark();
 }
@@ -84,7 +84,7 @@ void PaddleButton::decorate(Sprite& picture, float plateOpacity, bool highlighte
         m_upgradeMarks.push_back(addAt<Sprite>(picture, {frameCentre}, "menuPaddleUpgrade.png"));
 }
 
-void PaddleButton::updatePaddle() {
+void PaddleButton::updadePaddleForPlayer() {
     const shipParameters paddle =
         PaddlesSettings::getShipParameters(GameState::GetInstance()->getPlayerShip(m_player));
     for (const PaddleLayer& layer : m_layers) {

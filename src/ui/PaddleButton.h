@@ -16,7 +16,7 @@ public:
     PaddleButton(int player, PressedPlate pressedPlate, std::function<void()> onClick);
 
     /// Shows the paddle that is stored for the player.
-    void updatePaddle();
+    void updadePaddleForPlayer();
     void setNameVisible(bool visible);
 
     /// The hint that a new paddle can be afforded.

@@ -60,6 +60,10 @@ float longPause() {
     return shortest + step * static_cast<float>(randomBelow(steps));
 }
 
+void showRateStarState(Sprite& star, bool lit) {
+    star.setFrame(lit ? litFrame : darkFrame);
+}
+
 } // namespace
 
 RateStars::RateStars() {
@@ -73,14 +77,15 @@ RateStars::RateStars() {
 
 void RateStars::showRateStars() {
     stopAllActions();
+    setVisible(true);
     for (Sprite* star : m_stars)
-        star->setFrame(darkFrame);
+        showRateStarState(*star, false);
 
     float time = 0;
     const auto plan = [&](const Change& change) {
         time += change.wait ? *change.wait : longPause();
         runAfter(time, [star = m_stars[change.star], lit = change.lit] {
-            star->setFrame(lit ? litFrame : darkFrame);
+            showRateStarState(*star, lit);
         });
     };
     std::ranges::for_each(lightingUp, plan);

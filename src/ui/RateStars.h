@@ -15,6 +15,7 @@ public:
 
     /// Starts from five dark stars, and ends with five lit ones.
     void showRateStars();
+    void hideRateStars() { setVisible(false); }
 
 private:
     std::array<Sprite*, 5> m_stars{};

@@ -82,7 +82,7 @@ std::string bodyText(const Case& shown, int price) {
     return text;
 }
 
-void setButton(CaptionButton& button, std::string_view caption, Vec2 place) {
+void setItemLabelEnablePosition(CaptionButton& button, std::string_view caption, Vec2 place) {
     button.setVisible(!caption.empty());
     button.setCaption(caption);
     button.setPlace(place);
@@ -91,10 +91,10 @@ void setButton(CaptionButton& button, std::string_view caption, Vec2 place) {
 void setButtonsCombination(const dialogButtonsOptions& captions, CaptionButton& positive,
                            CaptionButton& negative) {
     const bool single = captions.positive.empty() || captions.negative.empty();
-    setButton(positive, captions.positive,
-              single ? CaptionButton::onlyAnswer : CaptionButton::rightAnswer);
-    setButton(negative, captions.negative,
-              single ? CaptionButton::onlyAnswer : CaptionButton::leftAnswer);
+    setItemLabelEnablePosition(positive, captions.positive,
+                               single ? CaptionButton::onlyAnswer : CaptionButton::rightAnswer);
+    setItemLabelEnablePosition(negative, captions.negative,
+                               single ? CaptionButton::onlyAnswer : CaptionButton::leftAnswer);
 }
 
 } // namespace
@@ -106,13 +106,13 @@ UIDialog::UIDialog(Node& owner, std::function<void()> onPositive, std::function<
     m_body = addAt<TextLabel>(*this, layout.stretched(bodyPlace), "", textFont, bodySize);
     m_stars = add<RateStars>(contentZ);
 
+    const OwnerCallback<> onPositiveCallback(owner, std::move(onPositive));
+    const OwnerCallback<> onNegativeCallback(owner, std::move(onNegative));
     auto* buttons = add<Menu>(contentZ);
     m_positive = buttons->add<CaptionButton>(0, CaptionButton::Style::positive, "",
-                                             CaptionButton::rightAnswer,
-                                             OwnerCallback<>(owner, std::move(onPositive)));
+                                             CaptionButton::rightAnswer, onPositiveCallback);
     m_negative = buttons->add<CaptionButton>(0, CaptionButton::Style::negative, "",
-                                             CaptionButton::leftAnswer,
-                                             OwnerCallback<>(owner, std::move(onNegative)));
+                                             CaptionButton::leftAnswer, onNegativeCallback);
 }
 
 UIDialog::~UIDialog() = default;
@@ -137,9 +137,10 @@ void UIDialog::showDialogForCase(int price) {
         UiLayout().point(shown.body.empty() ? titleAlone : titleAboveBody.position));
     m_body->setText(bodyText(shown, price));
 
-    m_stars->setVisible(shown.extra == Extra::stars);
     if (shown.extra == Extra::stars)
         m_stars->showRateStars();
+    else
+        m_stars->hideRateStars();
     if (shown.extra == Extra::aboutPanel)
         m_about->open(*this, aboutZ);
 

@@ -2,9 +2,9 @@
 
 namespace quib {
 
-UIScrollableItem::UIScrollableItem(std::string_view frameName, const Rect& window,
+UIScrollableItem::UIScrollableItem(std::string_view frameName, const Rect& restriction,
                                    std::function<void()> onTap)
-    : Sprite(frameName), m_window(window), m_onTap(std::move(onTap)) {}
+    : Sprite(frameName), m_restriction(restriction), m_onTap(std::move(onTap)) {}
 
 void UIScrollableItem::setTakesTaps(bool takesTaps) {
     cancelClick();
@@ -31,8 +31,16 @@ void UIScrollableItem::ccTouchEnded(const Touch& touch) {
         m_onTap();
 }
 
+bool UIScrollableItem::containsTouchLocation(const Touch& touch) const {
+    return surfaceBox().contains(touch.location);
+}
+
+bool UIScrollableItem::containsRestrictionLocation(const Touch& touch) const {
+    return m_restriction.contains(touch.location);
+}
+
 bool UIScrollableItem::isInside(const Touch& touch) const {
-    return m_window.contains(touch.location) && surfaceBox().contains(touch.location);
+    return containsTouchLocation(touch) && containsRestrictionLocation(touch);
 }
 
 } // namespace quib

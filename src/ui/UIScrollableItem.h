@@ -13,8 +13,9 @@ public:
     /// Shared with the carousel. Items register after it, and so are asked before it.
     static constexpr int touchPriority = 0;
 
-    /// `window` is where the item can be seen, in surface pixels; outside it nothing is a tap.
-    UIScrollableItem(std::string_view frameName, const Rect& window, std::function<void()> onTap);
+    /// `restriction` is where the item can be seen, in surface pixels; no tap counts outside.
+    UIScrollableItem(std::string_view frameName, const Rect& restriction,
+                     std::function<void()> onTap);
 
     /// Either way, a touch under way ends in no tap.
     void setTakesTaps(bool takesTaps);
@@ -27,9 +28,11 @@ private:
     void ccTouchEnded(const Touch& touch) override;
     void ccTouchCancelled(const Touch& /*touch*/) override { cancelClick(); }
 
+    bool containsTouchLocation(const Touch& touch) const;
+    bool containsRestrictionLocation(const Touch& touch) const;
     bool isInside(const Touch& touch) const;
 
-    Rect m_window;
+    Rect m_restriction;
     std::function<void()> m_onTap;
     bool m_tapPending = false;
 };
