@@ -76,7 +76,7 @@ void GameTypePreview::prepareBoxes() {
 void GameTypePreview::prepareSurvival() {
     const UiLayout layout;
     m_clockBase = addAt<Sprite>(*this, layout.uniform(clockPlace), "clockBase.png");
-    m_clockDial = addAt<ProgressTimer>(*this, layout.stretched(clockPlace), "clockProgress.png",
+    m_clockDial = addAt<ProgressTimer>(*this, layout.uniform(clockPlace), "clockProgress.png",
                                        ProgressTimer::Shape::radial);
 }
 

@@ -85,8 +85,9 @@ void MenuChoseType::addCard(const Card& card, std::function<void()> onClick) {
     constexpr Placement overlay{.anchor = anchor::lowerLeft};
     const UiLayout layout;
 
-    auto* button = addAt<Button>(*m_buttons, layout.uniform({{card.x, buttonY}, anchor::lowerLeft}),
-                                 card.back, card.back, std::move(onClick));
+    auto* button =
+        addAt<Button>(*m_buttons, layout.stretched({{card.x, buttonY}, anchor::lowerLeft}),
+                      card.back, card.back, std::move(onClick));
     for (Sprite* picture : button->pictures()) {
         addAt<Sprite>(*picture, overlay, card.glow);
         if (picture == &button->pressedPicture())

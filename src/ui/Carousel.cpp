@@ -50,8 +50,8 @@ Carousel::Carousel(const Shape& shape, Events events)
     m_touchArea = layout.rect(shape.touchArea);
     m_spacing = shape.spacing * layout.scale().x;
     m_snapSpeed = snapSpeed * layout.scale().x;
-    m_itemScale = layout.scale()[m_axis];
-    m_falloff = shape.falloff * m_itemScale;
+    m_itemScale = layout.uniformScale();
+    m_falloff = shape.falloff * layout.scale()[m_axis];
 
     const Placement mask{.position = shape.maskCorner, .anchor = anchor::lowerLeft, .z = maskZ};
     for (const std::string_view frameName : shape.masks)

@@ -12,8 +12,7 @@ constexpr float headerY = 604;
 constexpr float headerReach = 34;
 
 ScreenMetrics loweredToFitHeader(ScreenMetrics metrics) {
-    // Buttons keep their shape, so they reach further where the picture is stretched sideways.
-    const float top = metrics.indent.y + headerY + headerReach * metrics.scale.x / metrics.scale.y;
+    const float top = metrics.indent.y + headerY + headerReach;
     metrics.indent.y -= std::max(top - metrics.virtualSize.y, 0.0f);
     return metrics;
 }
@@ -33,7 +32,7 @@ UiLayout UiLayout::withoutHeader() {
 }
 
 Placement UiLayout::uniform(const Placement& design) const {
-    return {point(design.position), design.anchor, design.scale * scale().x, design.z};
+    return {point(design.position), design.anchor, design.scale * uniformScale(), design.z};
 }
 
 Placement UiLayout::stretched(const Placement& design) const {

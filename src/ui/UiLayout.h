@@ -34,10 +34,12 @@ public:
 
     /// Surface pixels to a design pixel. The two differ only on very wide screens.
     Vec2 scale() const { return m_metrics.scale; }
+    /// A screen is only ever stretched sideways, so what grew with its width would overlap.
+    float uniformScale() const { return m_metrics.scale.y; }
     Vec2 point(Vec2 design) const { return m_metrics.place(design); }
     Rect rect(const Rect& design) const { return {point(design.origin), design.size * scale()}; }
 
-    /// For what must keep its shape, such as a button: the horizontal scale serves both axes.
+    /// For what must keep its shape, such as a button: one scale serves both axes.
     Placement uniform(const Placement& design) const;
     /// For what must line up with the background: each axis has its own scale.
     Placement stretched(const Placement& design) const;

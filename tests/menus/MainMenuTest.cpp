@@ -305,5 +305,20 @@ TEST(MainMenu, leavingEndsTheProcessCleanly) {
     EXPECT_THAT(result.errors, IsEmpty());
 }
 
+TEST(MainMenu, aStretchedScreenKeepsTheCardsClearOfTheirNeighbours) {
+    Menus game({.width = 1200, .height = 540});
+    const auto boxOf = [&game](std::string_view name) { return game.find(name).value().box; };
+    const Rect coins = boxOf("coinsBack.png");
+    EXPECT_LT(boxOf("fgButton.png").end().y, coins.origin.y + coins.size.y / 4)
+        << "the plate fills the inner half of its canvas";
+
+    openAdventure(game);
+    for (const SceneItem& item : game.scene()) {
+        if (item.name == "levelItemBack.png") {
+            EXPECT_GT(item.box.origin.y, boxOf("positiveButton.png").end().y);
+        }
+    }
+}
+
 } // namespace
 } // namespace quib
