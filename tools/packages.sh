@@ -6,7 +6,7 @@ game_packages=(
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libpugixml-dev libglm-dev libcli11-dev nlohmann-json3-dev
-  default-jdk-headless fonts-play
+  default-jdk-headless fonts-play xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 lint_packages=(clang-format clang-tidy)
