@@ -28,8 +28,8 @@ play() {
   echo "shot docs/menu.png"
   tap 450 390 # adventure
   start_match
-  printf '%s\n' "down 0 760 100" "frames 420" "shot docs/match.png"
-} | play 27 1 3
+  printf '%s\n' "down 0 760 100" "frames 400" "shot docs/match.png"
+} | play 38 1 3
 
 {
   first_screen
@@ -43,5 +43,5 @@ play() {
   tap 880 390 # free games
   tap 650 515 # a second player on the far side
   start_match
-  printf '%s\n' "down 0 1200 280" "down 1 80 300" "frames 300" "shot docs/split.png"
+  printf '%s\n' "down 0 1200 280" "down 1 80 300" "frames 390" "shot docs/split.png"
 } | play 1 3 4

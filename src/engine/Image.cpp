@@ -64,6 +64,24 @@ void checkEnds(std::string_view bytes) {
             "the picture is cut short");
 }
 
+Vec2 pngSize(std::string_view bytes) {
+    return {bigEndian(bytes.substr(pngSizeOffset)), bigEndian(bytes.substr(pngSizeOffset + 4))};
+}
+
+/// Walks the segments, each a marker and a length, to the one that starts the frame.
+Vec2 jpegSize(std::string_view bytes) {
+    constexpr std::uint32_t baselineFrame = 0xffc0;
+    constexpr std::uint32_t progressiveFrame = 0xffc2;
+    constexpr std::size_t heightOffset = 5;
+    constexpr std::size_t widthOffset = 7;
+
+    const auto word = [&](std::size_t offset) { return bigEndian(bytes.substr(offset, 2)); };
+    for (std::size_t at = jpegStart.size(); at + widthOffset < bytes.size(); at += 2 + word(at + 2))
+        if (word(at) >= baselineFrame && word(at) <= progressiveFrame)
+            return {word(at + widthOffset), word(at + heightOffset)};
+    throw std::runtime_error("the picture is damaged");
+}
+
 void premultiply(std::span<Image::Texel> texels) {
     for (Image::Texel& texel : texels) {
         if (texel.a == 255)
@@ -96,10 +114,7 @@ Image Image::decode(std::string_view fileBytes) {
 
 Vec2 Image::measure(std::string_view fileBytes) {
     checkEnds(fileBytes);
-    const Vec2 size = fileBytes.starts_with(pngStart)
-                          ? Vec2(bigEndian(fileBytes.substr(pngSizeOffset)),
-                                 bigEndian(fileBytes.substr(pngSizeOffset + 4)))
-                          : decode(fileBytes).size();
+    const Vec2 size = fileBytes.starts_with(pngStart) ? pngSize(fileBytes) : jpegSize(fileBytes);
     require(Rect{Vec2(1), Vec2(largestSide - 1)}.contains(size),
             "the picture's sides are not from 1 to 4096");
     return size;

@@ -25,7 +25,7 @@ public:
     // These throw `std::runtime_error`.
     /// A PNG or JPEG file.
     static Image decode(std::string_view fileBytes);
-    /// The size of what `decode` would give. For a PNG file it takes no time.
+    /// The size of what `decode` would give. It reads only the header.
     static Vec2 measure(std::string_view fileBytes);
     /// Only for opaque images, since the file would need straight alpha.
     void savePng(const std::string& path) const;
