@@ -27,9 +27,9 @@ if(QUIB_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 
-  add_library(quib_keep_drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepDriversLoaded.cpp)
+  add_library(quib_leak_checker OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakChecker.cpp)
   link_libraries(
-    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:quib_keep_drivers>>")
+    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:quib_leak_checker>>")
 endif()
 
 # The sources of a folder and of the folders below it.
