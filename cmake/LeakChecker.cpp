@@ -1,4 +1,6 @@
-// Part of every sanitized program: keeps the leak checker from blaming us for the system's blocks.
+// In every sanitized program: keeps the leak checker going, and from blaming us for system blocks.
+
+#include <cstdlib>
 
 #pragma GCC visibility push(default)
 
@@ -19,3 +21,11 @@ extern "C" const char* __lsan_default_options() {
 }
 
 #pragma GCC visibility pop
+
+namespace {
+
+// The leak checker's tracer crashes at exit in a process that has drawn through more than a dozen
+// of the software renderer's threads, which it starts one a core. A few are as good for tests.
+[[maybe_unused]] const bool fewerDrawingThreads = setenv("LP_NUM_THREADS", "8", 0) == 0;
+
+} // namespace
