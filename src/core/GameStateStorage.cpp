@@ -219,7 +219,9 @@ void GameState::addToBalance(int coins) {
 bool GameState::spendBalance(int price) {
     if (getBalance() < price)
         return false;
-    addToBalance(-price);
+    // Negated as a wider number: the negative of the least int is no int.
+    add(m_storage, CURRENT_COIN_BALLANCE, -std::int64_t{price});
+    m_storage.flush();
     return true;
 }
 

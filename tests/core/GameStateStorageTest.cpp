@@ -100,6 +100,10 @@ TEST_F(GameStateStorageTest, CoinsAreSpentOnlyIfTheySuffice) {
     EXPECT_FALSE(state().spendBalance(401));
     EXPECT_TRUE(state().spendBalance(400));
     EXPECT_EQ(state().getBalance(), 0);
+
+    // Nobody checks a price, but no price may overflow the balance.
+    EXPECT_TRUE(state().spendBalance(INT_MIN));
+    EXPECT_EQ(state().getBalance(), INT_MAX);
 }
 
 TEST_F(GameStateStorageTest, RecordsOnlyRiseAndScoresAddUp) {
