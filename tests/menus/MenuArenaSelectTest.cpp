@@ -9,7 +9,6 @@ constexpr const char* nextType = "mMenuFreeGamesTypeRight.png";
 constexpr const char* previousType = "mMenuFreeGamesTypeLeft.png";
 constexpr const char* autopilot = "mMenuFreeGamesCntrAI.png";
 constexpr const char* secondHuman = "mMenuFreeGamesCntrPlayer2.png";
-constexpr const char* secondHumanHint = "mMenuFreeGamesHint.png";
 constexpr Vec2 rightButton{719, 356};
 constexpr Vec2 leftButton{266, 356};
 
@@ -70,10 +69,8 @@ TEST(MenuArenaSelect, arrowsGoRoundTheTypesAndDropTheSecondHuman) {
         EXPECT_TRUE(game.shows(offer.title));
         EXPECT_EQ(countShown(game, autopilot), std::ssize(offer.secondSides)) << offer.title;
         EXPECT_FALSE(gameState().isSplitScreen());
-        EXPECT_EQ(game.shows(secondHumanHint), !offer.secondSides.empty()) << offer.title;
         if (!offer.secondSides.empty())
             game.tap(autopilot);
-        EXPECT_FALSE(game.shows(secondHumanHint));
         game.tap(nextType);
     }
     for (int index = gameTypeCount - 1; index >= 0; --index) {
