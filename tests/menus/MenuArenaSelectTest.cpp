@@ -98,6 +98,11 @@ TEST(MenuArenaSelect, theSecondHumanMovesBetweenSidesAndHasAPaddleOfTheirOwn) {
     EXPECT_EQ(gameState().getPlayerShip(playerTwo), 1);
     EXPECT_EQ(game.placeOf(secondHuman), leftButton);
 
+    game.events();
+    game.tap("mMenuFreeGamesCntrPlayer.png"); // the first player's side is theirs for good
+    EXPECT_THAT(game.events().sounds, IsEmpty());
+    EXPECT_EQ(gameState().getPlayerControlledSide(playerTwo), leftSide);
+
     game.tap(leftButton);
     EXPECT_FALSE(gameState().isSplitScreen());
     EXPECT_FALSE(game.shows("menuPaddleFrame1.png"));
