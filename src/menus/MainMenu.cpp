@@ -34,7 +34,7 @@ void MainMenu::onEnter() {
     onEnterAfterGamesTransitionGlow();
     MyAdsController::GetInstance()->showAds();
     MyAnalyticsController::GetInstance()->setCurrentScreen(gameScreensEnum::mainScreen);
-    panelOf(currentScreen())->open(*this, panelZ);
+    openPanelOf(currentScreen());
     m_header->setMusicSwitchEnabled(true);
     m_header->refresh();
     MyAdsController::GetInstance()->showAdsOnPosition(e_AdsPositions::ordinary);
@@ -43,21 +43,26 @@ void MainMenu::onEnter() {
         openDialog(dialogOptions::rateAfterMatch);
 }
 
-MenuPanel* MainMenu::panelOf(mainMenuState screen) const {
+MainMenu::ScreenPanel MainMenu::screenPanelOf(mainMenuState screen) const {
     switch (screen) {
     case mainMenuState::chooseType:
-        return m_typeChooser.get();
+        return {m_typeChooser.get(), typeChooserZ};
     case mainMenuState::paddles:
-        return m_paddleChooser.get();
+        return {m_paddleChooser.get(), chooserZ};
     case mainMenuState::adventure:
-        return m_adventure.get();
+        return {m_adventure.get(), adventureZ};
     case mainMenuState::freeGames:
-        return m_freeGames.get();
+        return {m_freeGames.get(), freeGamesZ};
     case mainMenuState::loading:
     case mainMenuState::dialog:
         break;
     }
-    return nullptr;
+    return {nullptr, 0};
+}
+
+void MainMenu::openPanelOf(mainMenuState screen) {
+    if (const auto [panel, z] = screenPanelOf(screen); panel)
+        panel->open(*this, z);
 }
 
 void MainMenu::pushScreen(mainMenuState screen) {
@@ -79,8 +84,7 @@ void MainMenu::setCurrentMenuState(mainMenuState screen, mainMenuState left, boo
         panel->close();
     if (left == mainMenuState::dialog)
         m_dialog->close();
-    if (MenuPanel* panel = panelOf(screen))
-        panel->open(*this, screen == mainMenuState::paddles ? chooserZ : panelZ);
+    openPanelOf(screen);
     playTransition(flash);
 }
 

@@ -30,7 +30,9 @@ private:
     /// Drawing order.
     enum Z {
         backgroundZ = 10,
-        panelZ = 13,
+        typeChooserZ = 13,
+        adventureZ = 14,
+        freeGamesZ = 15,
         headerZ = 16,
         chooserZ = 18,
         dialogZ = 20,
@@ -55,7 +57,14 @@ private:
     // Screens, in MainMenu.cpp.
     void onEnter() override;
     mainMenuState currentScreen() const { return m_screens.back(); }
-    MenuPanel* panelOf(mainMenuState screen) const;
+    /// A screen's panel, if it has one, and the z-order that it is drawn at.
+    struct ScreenPanel {
+        MenuPanel* panel;
+        int z;
+    };
+    ScreenPanel screenPanelOf(mainMenuState screen) const;
+    MenuPanel* panelOf(mainMenuState screen) const { return screenPanelOf(screen).panel; }
+    void openPanelOf(mainMenuState screen);
     void pushScreen(mainMenuState screen);
     void popScreen(bool flash = false);
     void setCurrentMenuState(mainMenuState screen, mainMenuState left, bool flash);

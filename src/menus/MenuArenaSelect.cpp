@@ -20,7 +20,6 @@ constexpr Heading heading{
     .text = "FREE GAME", .textY = 501, .plateBottom = 492, .plateScaleY = 0.5f};
 constexpr Placement background{{160, 146}, anchor::lowerLeft};
 constexpr Placement sidePicture{.position = {235, 188}, .anchor = anchor::lowerLeft, .z = sidesZ};
-constexpr Placement secondPlayerHint{{604, 145}, anchor::lowerLeft};
 constexpr Placement title{.position = {488, 391}, .z = titleZ};
 constexpr float titleSize = 38;
 constexpr Placement previousButton{{488, 281}, {1, 0}};
@@ -106,8 +105,6 @@ MenuArenaSelect::MenuArenaSelect(Node& owner, std::function<void()> onStart,
         m_sidePictures[side] = addAt<Sprite>(*this, layout.stretched(sidePicture),
                                              "mMenuFreeGamesSide" + std::to_string(side) + ".png");
     }
-    m_secondPlayerHint =
-        addAt<Sprite>(*this, layout.stretched(secondPlayerHint), "mMenuFreeGamesHint.png");
     m_title = addAt<TextLabel>(*this, layout.uniform(title), "", textFont, titleSize);
     addHeading(*this, heading);
 
@@ -197,7 +194,6 @@ void MenuArenaSelect::setSideControlledByPlayer(int secondSide) {
     resetPlayerSideControlled();
     if (secondSide != noSide)
         showBadge(*m_sideButtons[secondSide], playerTwoBadge);
-    m_secondPlayerHint->setVisible(secondSide == noSide && currentOffer().sides[topSide]);
     GameState::GetInstance()->setSplitScreen(secondSide != noSide);
     GameState::GetInstance()->setPlayerControlsSide(playerTwo, secondSide);
     m_onPlayersChanged();

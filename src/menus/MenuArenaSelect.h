@@ -45,7 +45,6 @@ private:
     Menu* m_buttons;
     GameTypePreview* m_preview;
     TextLabel* m_title = nullptr;
-    Sprite* m_secondPlayerHint = nullptr;
     PerSide<Sprite*> m_sidePictures{};
     PerSide<Button*> m_sideButtons{};
 };

@@ -28,7 +28,6 @@ enum Z { buttonsZ = 1, picturesZ, textZ };
 constexpr float buttonY = 225;
 constexpr float descriptionY = 165;
 constexpr float pressedGlowOpacity = 125;
-constexpr float pressedTravel = 5;  // like a key's: the second glow alone hardly shows
 constexpr float unrollTime = 0.55f; // seconds
 constexpr float fullyUnrolled = 100;
 
@@ -94,7 +93,6 @@ void MenuChoseType::addCard(const Card& card, std::function<void()> onClick) {
             addAt<Sprite>(*picture, overlay, card.glow)->setOpacity(pressedGlowOpacity);
         addAt<Sprite>(*picture, overlay, card.face);
     }
-    button->pressedPicture().setPosition({0, -pressedTravel});
 
     const Placement below{
         .position = {card.x, descriptionY}, .anchor = anchor::lowerLeft, .z = picturesZ};

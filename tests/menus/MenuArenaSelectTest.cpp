@@ -9,7 +9,6 @@ constexpr const char* nextType = "mMenuFreeGamesTypeRight.png";
 constexpr const char* previousType = "mMenuFreeGamesTypeLeft.png";
 constexpr const char* autopilot = "mMenuFreeGamesCntrAI.png";
 constexpr const char* secondHuman = "mMenuFreeGamesCntrPlayer2.png";
-constexpr const char* secondHumanHint = "mMenuFreeGamesHint.png";
 constexpr Vec2 rightButton{719, 356};
 constexpr Vec2 leftButton{266, 356};
 
@@ -70,10 +69,8 @@ TEST(MenuArenaSelect, arrowsGoRoundTheTypesAndDropTheSecondHuman) {
         EXPECT_TRUE(game.shows(offer.title));
         EXPECT_EQ(countShown(game, autopilot), std::ssize(offer.secondSides)) << offer.title;
         EXPECT_FALSE(gameState().isSplitScreen());
-        EXPECT_EQ(game.shows(secondHumanHint), !offer.secondSides.empty()) << offer.title;
         if (!offer.secondSides.empty())
             game.tap(autopilot);
-        EXPECT_FALSE(game.shows(secondHumanHint));
         game.tap(nextType);
     }
     for (int index = gameTypeCount - 1; index >= 0; --index) {
@@ -100,6 +97,11 @@ TEST(MenuArenaSelect, theSecondHumanMovesBetweenSidesAndHasAPaddleOfTheirOwn) {
     EXPECT_EQ(gameState().getPlayerShip(playerOne), 0);
     EXPECT_EQ(gameState().getPlayerShip(playerTwo), 1);
     EXPECT_EQ(game.placeOf(secondHuman), leftButton);
+
+    game.events();
+    game.tap("mMenuFreeGamesCntrPlayer.png"); // the first player's side is theirs for good
+    EXPECT_THAT(game.events().sounds, IsEmpty());
+    EXPECT_EQ(gameState().getPlayerControlledSide(playerTwo), leftSide);
 
     game.tap(leftButton);
     EXPECT_FALSE(gameState().isSplitScreen());
