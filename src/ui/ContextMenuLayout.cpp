@@ -15,6 +15,8 @@
 #include "ui/UIDialog.h"
 #include "ui/UiLayout.h"
 
+#include <algorithm>
+
 namespace quib {
 namespace {
 
@@ -52,14 +54,28 @@ struct LevelCaption {
     float width; ///< Design pixels.
 };
 
+struct CaptionWidth {
+    int highestLevel;
+    float width; ///< Design pixels.
+};
+
+/// Wider for longer numbers, but never wider than the frames around the caption.
+constexpr std::array<CaptionWidth, 3> levelCaptionWidths{{{9, 200}, {99, 230}, {999, 260}}};
+constexpr float longestLevelCaptionWidth = 290;
+
+float levelCaptionWidth(int level) {
+    const auto* fits = std::ranges::find_if(levelCaptionWidths, [level](const CaptionWidth& entry) {
+        return level <= entry.highestLevel;
+    });
+    return fits == levelCaptionWidths.end() ? longestLevelCaptionWidth : fits->width;
+}
+
 LevelCaption levelCaption(bool adventure) {
     constexpr float freeGamesWidth = 300;
-    constexpr float wordWidth = 170;
-    constexpr float digitWidth = 30;
     if (!adventure)
         return {"FREE GAMES", freeGamesWidth};
-    const std::string number = std::to_string(GameState::GetInstance()->getCurrentLevel());
-    return {"LEVEL " + number, wordWidth + digitWidth * static_cast<float>(number.size())};
+    const int level = GameState::GetInstance()->getCurrentLevel();
+    return {"LEVEL " + std::to_string(level), levelCaptionWidth(level)};
 }
 
 continueMode modeAfterLevel(bool won) {

@@ -4,7 +4,6 @@
 #include "engine/Renderer.h"
 #include "engine/SceneStack.h"
 
-#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 namespace quib {
@@ -179,22 +178,6 @@ TEST_F(CarouselTest, TakesNoTouchesWhileDisabledOrUnderAnotherScene) {
 
     stage.tap(centre);
     EXPECT_THAT(confirmed, ElementsAre(0));
-}
-
-/// The box around all that is not black.
-Rect paintedBox(const Image& image) {
-    Vec2 low = image.size();
-    Vec2 high(0);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const Image::Texel texel = image.row(image.height() - 1 - y)[x];
-            if (texel.r + texel.g + texel.b > 0) {
-                low = glm::min(low, Vec2(x, y));
-                high = glm::max(high, Vec2(x + 1, y + 1));
-            }
-        }
-    }
-    return {low, high - low};
 }
 
 TEST_F(CarouselTest, DrawsNothingOutsideItsClipAlsoInALetterbox) {

@@ -1,6 +1,7 @@
 #include "ui/ContextMenuAbout.h"
 
 #include "UiStage.h"
+#include "ui/UIScrollableItem.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,13 @@ TEST_F(ContextMenuAboutTest, TheMusicButtonOpensItsPageOnlyWhereItCanBeSeen) {
     stage.drag(centre, {0, -280});
     stage.tap("cntSmallMore.png");
     EXPECT_THAT(hostCalls(stage), ElementsAre(StartsWith("openURL https://example.org/")));
+}
+
+TEST_F(ContextMenuAboutTest, DrawsNothingOutsideItsWindow) {
+    auto* flood = findNode<UIScrollableItem>(*about)->add<Sprite>(0, "marker.png");
+    flood->setScale(4000);
+    // Two pixels short of the window at the top and at the bottom; the gauge beside it is cut off.
+    EXPECT_EQ(paintedBox(stage.picture()), (Rect{{80, 127}, {808, 401}}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "arena/PhysicsWorld.h"
 #include "core/GameState.h"
 #include "core/LevelSettings.h"
+#include "engine/BitmapLabel.h"
 #include "engine/SceneStack.h"
 #include "engine/Storage.h"
 #include "match/HelloWorld.h"
@@ -273,6 +274,77 @@ TEST_F(ContextMenuTest, TheLastLevelEndsInCongratulationsOrInNothingToGoOnTo) {
     EXPECT_TRUE(stage->shows("GAME OVER"));
     press("BACK");
     EXPECT_FALSE(showsBalance());
+}
+
+/// The bitmap label with that text in a subtree, or null.
+BitmapLabel* findLabel(Node& node, std::string_view text) {
+    if (auto* label = dynamic_cast<BitmapLabel*>(&node); label && label->text() == text)
+        return label;
+    for (const Ref<Node>& child : node.children()) {
+        if (BitmapLabel* found = findLabel(*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ContextMenuTest, TheCaptionIsSpreadOverItsWidthAndTypedLetterByLetter) {
+    struct Case {
+        gameMode mode;
+        int level;
+        std::string_view text;
+        float width;
+    };
+    play();
+    pause();
+    stage->wait(1); // for the first caption's sound
+    ContextMenu& overlay = *findNode<ContextMenu>(Stage::root());
+    for (const Case& shown : {Case{gameMode::adventure, 7, "LEVEL 7", 200},
+                              {gameMode::adventure, 12, "LEVEL 12", 230},
+                              {gameMode::adventure, 1234, "LEVEL 1234", 290},
+                              {gameMode::freeGames, 1, "FREE GAMES", 300}}) {
+        SCOPED_TRACE(shown.text);
+        game().setCurrentGameMode(shown.mode);
+        game().setCurrentLevel(shown.level);
+        overlay.restartGame();
+        overlay.onEnterAlt(contextMenuState::pause, false);
+        stage->events();
+
+        const BitmapLabel& caption = *findLabel(overlay, shown.text);
+        const int last = caption.letterCount() - 1;
+        const auto x = [&](int letter) {
+            return caption.toParent()(caption.letter(letter).position()).x;
+        };
+        EXPECT_NEAR(x(0), 489 - shown.width / 2, 0.01f);
+        EXPECT_NEAR(x(last), 489 + shown.width / 2, 0.01f);
+
+        const float lastShown = 0.55f + 0.0475f * static_cast<float>(last);
+        stage->wait(0.52f);
+        EXPECT_FALSE(caption.letter(0).isVisible());
+        EXPECT_THAT(stage->events().sounds, IsEmpty());
+        stage->wait(0.06f);
+        EXPECT_TRUE(caption.letter(0).isVisible());
+        EXPECT_THAT(stage->events().sounds, ElementsAre("sfx_text_appear.ogg"));
+        stage->wait(lastShown - 0.61f);
+        EXPECT_FALSE(caption.letter(last).isVisible());
+        stage->wait(0.06f);
+        EXPECT_TRUE(caption.letter(last).isVisible());
+    }
+}
+
+TEST_F(ContextMenuTest, AfterAGameTheBalanceChangesOnceTheCaptionIsTyped) {
+    play({.level = 12});
+    pause();
+    ContextMenu& overlay = *findNode<ContextMenu>(Stage::root());
+    const std::string before = std::to_string(game().getBalance());
+    game().addToBalance(50);
+    overlay.onEnterAlt(contextMenuState::afterGame, false);
+
+    // "LEVEL 12" has eight letters.
+    const BitmapLabel& oldBalance = *findLabel(*findNode<BalanceDisplay>(overlay), before);
+    stage->wait(0.91f);
+    EXPECT_TRUE(oldBalance.letter(0).isVisible());
+    stage->wait(0.05f);
+    EXPECT_FALSE(oldBalance.letter(0).isVisible());
 }
 
 TEST_F(ContextMenuTest, ContactsOpenTheirLinksAndTheHelp) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Image.h"
 #include "support/Stage.h"
 #include "support/Watching.h"
 
@@ -16,5 +17,8 @@ public:
     void dragAndHold(Vec2 from, Vec2 by);
     void drag(Vec2 from, Vec2 by);
 };
+
+/// The box around all that is not black, in pixels from the lower-left corner.
+Rect paintedBox(const Image& image);
 
 } // namespace quib
