@@ -105,6 +105,20 @@ TEST(Award, ALateSecondHandOverLeavesTheRestartedMatchAlone) {
     EXPECT_FALSE(game.shows("stateWon.png"));
 }
 
+TEST(Award, ALateSecondHandOverLeavesTheMenuAsThePlayerLeftIt) {
+    MatchStage game({.level = plainLevel});
+    winWithThreeGoals(game);
+    game.waitFor(matchState::award);
+    game.wait(16.9f);
+    game.key(Key::back);
+    game.waitFor(matchState::afterGame);
+    game.wait(transition);
+    game.tap("menuPaddleFrame0.png");
+    game.wait(1.5f); // past the hand-over that the last wait had under way
+    EXPECT_TRUE(game.shows("SELECT"));
+    EXPECT_FALSE(game.shows("PLAY AGAIN!"));
+}
+
 TEST(Award, TheMedalIsSalutedByAsManyCannons) {
     MatchStage game({.level = plainLevel});
     game.start();
