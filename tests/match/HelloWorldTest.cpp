@@ -180,6 +180,19 @@ TEST(Restart, FromThePauseMenuRunsTheNewMatchInFull) {
     EXPECT_EQ(game.match()->winner, 0);
 }
 
+TEST(Restart, CountsDownAtFullOpacityAgain) {
+    MatchStage game;
+    game.start();
+    restartFromPause(game);
+    game.load();
+    game.key(Key::back);
+    game.wait(0.5f + 0.6f + 0.1f); // the badge has come up, and its glow has flashed in
+    for (const char* piece : {"countd_back.png", "countd_inner.png", "countd_3.png"}) {
+        ASSERT_TRUE(game.shows(piece)) << piece;
+        EXPECT_EQ(game.find(piece)->opacity, 255) << piece;
+    }
+}
+
 TEST(Restart, TheNextLevelBringsItsOwnTypeAndDisplay) {
     MatchStage game({.level = plainLevel});
     game.start();
