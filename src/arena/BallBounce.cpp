@@ -22,9 +22,13 @@ float arcDuration(float peak) {
 
 } // namespace
 
+BallBounce::Arc::Arc(float top, float seconds)
+    : peak(top), apexTime(seconds / 2), curvature(apexTime > 0 ? -top / (apexTime * apexTime) : 0),
+      duration(seconds) {}
+
 float BallBounce::Arc::heightAt(float seconds) const {
-    const float fromApex = 2 * seconds / duration - 1;
-    return std::max(peak * (1 - fromApex * fromApex), 0.0f);
+    const float fromApex = seconds - apexTime;
+    return std::max(curvature * (fromApex * fromApex) + peak, 0.0f);
 }
 
 void BallBounce::newBallSpawn(float start, float peak) {
@@ -46,7 +50,7 @@ void BallBounce::populateBounce(float start, float peak) {
 
     m_clock = 0;
     float leastMiss = peak;
-    for (float t = 0; t < first.apexTime(); t = static_cast<float>(t + startTimeStep)) {
+    for (float t = 0; t < first.apexTime; t = static_cast<float>(t + startTimeStep)) {
         const float miss = std::abs(first.heightAt(t) - start);
         if (miss < leastMiss) {
             leastMiss = miss;
@@ -60,11 +64,15 @@ void BallBounce::populateCollision() {
         return;
     constexpr int lastArc = arcCount - 1;
     const float height = getCurrentBallBounceHeightByAccumulatedTime();
-    m_arcs[lastArc] = {height, arcDuration(height)};
+    // It falls at the first arc's pace, 0.005 s for each unit of height up to the rounding. A jump
+    // of no height has no pace, and leaves no height to fall from.
+    const Arc& first = m_arcs[0];
+    const float pace = first.duration > 0 ? first.peak / first.duration : 0;
+    m_arcs[lastArc] = {height, pace > 0 ? height / pace : 0};
     m_clock = 0;
     for (int arc = 0; arc < lastArc; ++arc)
         m_clock += m_arcs[arc].duration;
-    m_clock += m_arcs[lastArc].apexTime();
+    m_clock += m_arcs[lastArc].apexTime;
     m_soundedArc = std::max(m_soundedArc, lastArc);
     m_landed = true;
     m_pastFirstApex = true;
@@ -73,7 +81,7 @@ void BallBounce::populateCollision() {
 float BallBounce::getCurrentBallBounceHeightByAccumulatedTime() {
     const Moment moment = now();
     m_isBouncing = moment.arc < arcCount;
-    if (moment.arc > 0 || moment.seconds > m_arcs[0].apexTime())
+    if (moment.arc > 0 || moment.seconds > m_arcs[0].apexTime)
         m_pastFirstApex = true;
     if (moment.arc > m_soundedArc) {
         m_soundedArc = moment.arc;

@@ -15,7 +15,8 @@ public:
     void populateBounce(float start, float peak);
     /// After a hit: replaces what is left of the jump by a fall from the present height.
     void populateCollision();
-    void ballUpdate(float dt) { m_clock += dt; }
+    /// Returns the clock, in seconds along the arcs.
+    float ballUpdate(float dt) { return m_clock += dt; }
 
     /// Also notices the apex and the floor touches that the clock has passed, and sounds those.
     float getCurrentBallBounceHeightByAccumulatedTime();
@@ -27,11 +28,17 @@ public:
 private:
     static constexpr int arcCount = 5;
 
+    /// A parabola through the floor at both ends. The heights' last bits decide where a jump
+    /// starts, so it is worked out from the apex, as the cannons' tables were made.
     struct Arc {
+        Arc() = default;
+        Arc(float top, float seconds);
+
         float peak = 0;
+        float apexTime = 0; ///< Seconds from the arc's start to its peak.
+        float curvature = 0;
         float duration = 0;
 
-        float apexTime() const { return duration / 2; }
         float heightAt(float seconds) const;
     };
 

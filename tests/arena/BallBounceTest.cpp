@@ -40,6 +40,24 @@ TEST_F(BallBounceTest, ALaunchIsFiveShrinkingArcsWithASoundAtEachFloorTouch) {
     EXPECT_EQ(stage.events().sounds, std::vector<std::string>(5, "sfx_ball_surface.ogg"));
 }
 
+TEST_F(BallBounceTest, AJumpStartsWhereItsFirstArcRisesThroughTheStartHeight) {
+    const struct {
+        float start, peak, clock;
+    } cases[] = {
+        {48, 98, 0.07f},
+        {72, 112, 0.11f},
+        {0, 80, 0},
+        {30, 20, 0.07f},
+        // Two steps of the search miss by nearly as much; the parabola's rounding decides.
+        {10, 20, 0.01f},
+        {36, 61, 0.06f},
+    };
+    for (const auto& [start, peak, clock] : cases) {
+        bounce.newBallSpawn(start, peak);
+        EXPECT_FLOAT_EQ(bounce.ballUpdate(0), clock) << start << " to " << peak;
+    }
+}
+
 TEST_F(BallBounceTest, AHitLeavesOneFallFromThePresentHeight) {
     bounce.newBallSpawn(0, 40);
     heightAfter(0.1f);
