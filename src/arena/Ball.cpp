@@ -207,7 +207,9 @@ void Ball::fitCircleToSize() {
 }
 
 void Ball::showToucher() {
-    if (std::exchange(m_flight.shownToucher, lastToucher()) == lastToucher())
+    // A ball that nobody holds any more keeps the colours it has.
+    if (std::exchange(m_flight.shownToucher, lastToucher()) == lastToucher() ||
+        lastToucher() == noSide)
         return;
     for (BallSprites& sprites : m_sprites)
         sprites.setColor(getColorCode(lastToucher()));

@@ -57,29 +57,40 @@ float hitStrength(const Ball& ball) {
     return range > 0 ? (range + excess) / (2 * range) : 1;
 }
 
-/// Returns false for a bonus without an effect, from which the ball just rebounds.
-bool applyBonusToBall(Bonus& bonus, Ball& ball) {
+/// Returns false for a bonus without an effect, from which the ball just rebounds. The bonus
+/// sounds before the ball's hit, which may sound a floor touch.
+bool applyBonusToBall(Bonus& bonus, Ball& ball, SoundManager& sound) {
     const bonusParam& parameters = bonus.getAppliedOptions();
-    if (bonus.getBonusType() == Bonus::Category::splitter) {
+    const bool splitter = bonus.getBonusType() == Bonus::Category::splitter;
+    const auto acts = {bonusType::speedUp, bonusType::bumper, bonusType::jumper};
+    if (!splitter && std::ranges::find(acts, parameters.type) == acts.end()) {
+        ball.contact();
+        return false;
+    }
+    sound.onBallAndBonusContact();
+    if (splitter) {
         bonus.bonusIsTakenByBall();
         ball.setAppliedBonusOptions(parameters);
         return true;
     }
     ball.contact();
-    switch (parameters.type) {
-    case bonusType::speedUp:
+    if (parameters.type == bonusType::speedUp)
         ball.speedUp();
-        return true;
-    case bonusType::bumper:
+    else if (parameters.type == bonusType::bumper)
         ball.body().ApplyForceToCenter(
             toBox2d(withLength(ball.position() - bonus.position(), bumperForce)), true);
-        return true;
-    case bonusType::jumper:
+    else
         ball.jumpTo(parameters.jumpHeight);
-        return true;
-    default:
-        return false;
+    return true;
+}
+
+/// The last toucher, or for an own goal the one before, unless that is the loser too.
+int scorerOf(const Ball& ball, int loser) {
+    for (const int side : {ball.lastToucher(), ball.previousToucher()}) {
+        if (side != noSide && side != loser)
+            return side;
     }
+    return noSide;
 }
 
 void ballComesNear(BallSensor& sensor, GameEntity& other) {
@@ -137,10 +148,7 @@ void PhContactListener::ballReachesCatcher(Ball& ball, ArenaOutterEdge& catcher)
         return;
     catcher.ballLost();
     const int loser = catcher.getPlayerIDlostBall();
-    // An own goal goes to the side that played the ball before.
-    const int scorer = ball.lastToucher() != loser ? ball.lastToucher() : ball.previousToucher();
-    if (scorer != loser)
-        report(&ArenaEvents::onPlayerGoalScores, scorer);
+    report(&ArenaEvents::onPlayerGoalScores, scorerOf(ball, loser));
     m_arenaView.launchGoalLight(loser, ball.position());
 }
 
@@ -219,9 +227,7 @@ void PhContactListener::ballMeetsBonus(Ball& ball, Bonus& bonus, b2Contact& cont
         return;
     if (bonus.getAppliedOptions().actsOnBall) {
         report(&ArenaEvents::onPlayerBonusHit, ball.lastToucher());
-        if (applyBonusToBall(bonus, ball))
-            m_soundManager.onBallAndBonusContact();
-        else
+        if (!applyBonusToBall(bonus, ball, m_soundManager))
             contact.SetEnabled(true);
     } else if (ball.lastToucher() != noSide) {
         bonus.bonusIsTakenByPlayerID(ball.lastToucher());

@@ -14,8 +14,10 @@ TEST(Goals, GoToTheLastToucherWhoIsNotTheLoser) {
         int loser, last, previous;
         PerSide<int> credited;
     } cases[] = {
-        {0, 2, 1, {0, 0, 1, 0}}, {2, 2, 1, {0, 1, 0, 0}}, {1, 0, 0, {1, 0, 0, 0}},
-        {3, 3, 3, {}},           {0, 0, noSide, {}},      {1, noSide, noSide, {}},
+        {0, 2, 1, {0, 0, 1, 0}},      {2, 2, 1, {0, 1, 0, 0}},
+        {1, 0, 0, {1, 0, 0, 0}},      {3, 3, 3, {}},
+        {0, 0, noSide, {}},           {1, noSide, noSide, {}},
+        {0, noSide, 1, {0, 1, 0, 0}},
     };
     for (const auto& [loser, last, previous, credited] : cases) {
         ArenaStage stage;
