@@ -12,6 +12,8 @@ namespace {
 
 constexpr PerSide<Vec2> corners{{{0, 0}, {arenaSize, 0}, {arenaSize, arenaSize}, {0, arenaSize}}};
 constexpr PerSide<Vec2> outwards{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+/// The place of a paddle of no side.
+constexpr Vec2 nowhere{-1, -1};
 
 // The perspective, in design pixels.
 constexpr Vec2 nearLeftCorner{-27, 50};
@@ -30,10 +32,15 @@ constexpr float nearZOrder = 111;
 constexpr float zOrdersPerMetre = 8.333333f;
 constexpr int farZOrder = 11;
 
+/// An identifier that names no side or corner has no place of its own.
+bool isSide(int id) {
+    return id >= 0 && id < sideCount;
+}
+
 } // namespace
 
 Vec2 getCornerCoordinatesById(int corner) {
-    return corners[corner % sideCount];
+    return isSide(corner) ? corners[corner] : corners[0];
 }
 
 Vec2 inwardDiagonal(int corner) {
@@ -41,15 +48,16 @@ Vec2 inwardDiagonal(int corner) {
 }
 
 Vec2 getPlayerStartingCoordinateById(int side) {
-    return arenaCentre + outwards[side] * arenaCentre;
+    return isSide(side) ? arenaCentre + outwards[side] * arenaCentre : nowhere;
 }
 
 Vec2 getPlayerOffgameCoordinateById(int side) {
-    return getPlayerStartingCoordinateById(side) + outwards[side] * arenaSize;
+    return isSide(side) ? getPlayerStartingCoordinateById(side) + outwards[side] * arenaSize
+                        : nowhere;
 }
 
 Vec2 getPlayerRestrictionMovementAxisById(int side) {
-    return {std::abs(outwards[side].y), std::abs(outwards[side].x)};
+    return isSide(side) ? Vec2(std::abs(outwards[side].y), std::abs(outwards[side].x)) : Vec2(0);
 }
 
 Vec2 seenFrom(Vec2 point, int viewerSide) {

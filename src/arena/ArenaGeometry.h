@@ -9,15 +9,15 @@ namespace quib {
 inline constexpr float arenaSize = 12.0f;
 inline constexpr Vec2 arenaCentre{arenaSize / 2};
 
-/// Corner 4 is corner 0 again, so that side i always ends at corner i + 1.
+/// Corner 4 is corner 0 again, so that side i always ends at corner i + 1. So is any other number.
 Vec2 getCornerCoordinatesById(int corner);
 /// The direction from a corner to the centre, 1 or -1 on each axis.
 Vec2 inwardDiagonal(int corner);
-/// The middle of a side.
+/// The middle of a side. (-1, -1) for a number that is no side.
 Vec2 getPlayerStartingCoordinateById(int side);
-/// Where a paddle that is out of the match is parked.
+/// Where a paddle that is out of the match is parked, 12 m out. (-1, -1) for no side.
 Vec2 getPlayerOffgameCoordinateById(int side);
-/// The axis that a side's paddle slides along.
+/// The axis that a side's paddle slides along. Zero for no side.
 Vec2 getPlayerRestrictionMovementAxisById(int side);
 
 /// An arena point as somebody at `viewerSide` sees it: x to the right, y away from the viewer.

@@ -40,5 +40,23 @@ TEST(Projection, GoesOnBeyondTheArena) {
     EXPECT_EQ(ArenaCoordinatesConvertion::getArenaCoordintae(6, 13.3f, 0).zOrder, 11);
 }
 
+TEST(ArenaTables, GiveEachSideItsPlacesAndOtherNumbersTheDefaults) {
+    const struct {
+        int id;
+        Vec2 corner, start, park, axis;
+    } cases[] = {
+        {0, {0, 0}, {6, 0}, {6, -12}, {1, 0}},   {1, {12, 0}, {12, 6}, {24, 6}, {0, 1}},
+        {2, {12, 12}, {6, 12}, {6, 24}, {1, 0}}, {3, {0, 12}, {0, 6}, {-12, 6}, {0, 1}},
+        {4, {0, 0}, {-1, -1}, {-1, -1}, {0, 0}}, {noSide, {0, 0}, {-1, -1}, {-1, -1}, {0, 0}},
+    };
+    for (const auto& [id, corner, start, park, axis] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(getCornerCoordinatesById(id), corner);
+        EXPECT_EQ(getPlayerStartingCoordinateById(id), start);
+        EXPECT_EQ(getPlayerOffgameCoordinateById(id), park);
+        EXPECT_EQ(getPlayerRestrictionMovementAxisById(id), axis);
+    }
+}
+
 } // namespace
 } // namespace quib
