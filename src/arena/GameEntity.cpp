@@ -18,8 +18,12 @@ constexpr uint16 paddleStop = 0x0100;
 constexpr uint16 nearBall = 0x0200;
 constexpr uint16 nearBonus = 0x2000;
 constexpr uint16 nearCube = 0x4000;
+// No fixture has these, but the masks of the square and the balls keep them.
+constexpr uint16 unusedLow = 0x0008;
+constexpr uint16 unusedHigh = 0x0400;
 
-constexpr uint16 ballMask = square | piece | paddle | vision | goalLine | catcher | bumper;
+constexpr uint16 ballMask =
+    square | piece | paddle | unusedLow | vision | goalLine | catcher | bumper | unusedHigh;
 constexpr uint16 paddleMask = piece | paddleStop | nearBall;
 
 struct BodyKind {
@@ -36,7 +40,7 @@ struct EntityKind {
 
 // In the order of `gameEntityTypes`: density, friction, restitution, category, mask, sensor.
 constexpr EntityKind entityKinds[] = {
-    /* arenaView */ {{0, 0, 0, square, piece, true}},
+    /* arenaView */ {{0, 0, 0, square, piece | unusedHigh, true}},
     /* ball */ {{1, 0, 1, piece, ballMask, true}, {b2_dynamicBody, 0, 0, true}},
     /* ballSensor */ {{1, 0, 1, nearBall, paddle | nearBall | nearBonus | nearCube}},
     /* player */ {{100, 1, 1, paddle, paddleMask}, {b2_dynamicBody, 1}},

@@ -3,6 +3,9 @@
 #include "core/GameState.h"
 #include "paddles/Player.h"
 
+#include <box2d/b2_world.h>
+#include <set>
+
 namespace quib {
 namespace {
 
@@ -25,6 +28,38 @@ std::vector<std::tuple<std::string, int, float, float>> picture(ArenaStage& stag
         items.emplace_back(item.name, item.opacity, item.box.origin.x, item.box.origin.y);
     std::ranges::sort(items);
     return items;
+}
+
+TEST(PhysicsWorld, GivesEveryFixtureTheFilterOfItsKind) {
+    struct Filter {
+        uint16 category, mask;
+        bool operator==(const Filter&) const = default;
+    };
+    // By entity kind.
+    constexpr Filter filters[] = {
+        {0x0001, 0x0402}, {0x0002, 0x04FF}, {0x0200, 0x6204}, {0x0004, 0x0302}, {0x0004, 0x0102},
+        {0x0010, 0x0002}, {0x0020, 0x0002}, {0x0040, 0x0002}, {0x0080, 0x0002}, {0x0100, 0x0004},
+        {0x0002, 0x0003}, {0x4000, 0x0200}, {0x0002, 0x0003}, {0x2000, 0x0200},
+    };
+    ArenaStage stage({.paddle = shieldPaddle});
+    stage.addCube({3, 9}, 1);
+    stage.addBonus(bonusType::coins, {9, 9});
+    stage.addBall(arenaCentre, {0, 9});
+    std::set<gameEntityTypes> seen;
+    // Box2D gives user data only to who may change it.
+    auto& world = const_cast<b2World&>(stage.world().dynamicsWorld());
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const gameEntityTypes kind = entityOf(*fixture)->getEntityType();
+            SCOPED_TRACE(static_cast<int>(kind));
+            const b2Filter& filter = fixture->GetFilterData();
+            EXPECT_EQ(filter.groupIndex, 0);
+            EXPECT_EQ((Filter{filter.categoryBits, filter.maskBits}),
+                      filters[static_cast<int>(kind)]);
+            seen.insert(kind);
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(filters));
 }
 
 TEST(Step, RunsWholeSubStepsAndAtMostFive) {
