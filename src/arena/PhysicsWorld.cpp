@@ -77,12 +77,15 @@ void PhysicsWorld::restartGame() {
     m_arenaView->restartGame();
     m_contactListener->restartGame();
     m_bonusLocationTaken.reset();
-    for (int side = 0; side < sideCount; ++side) {
-        m_goalLines[side]->restartGame();
-        m_cornerCannons[side]->restartGame();
-        m_sidePaddles[side]->restartGame();
-        m_catchers[side]->restartGame();
-    }
+    // Kind by kind, as the world was built.
+    for (const auto& goalLine : m_goalLines)
+        goalLine->restartGame();
+    for (const auto& cannon : m_cornerCannons)
+        cannon->restartGame();
+    for (const auto& paddle : m_sidePaddles)
+        paddle->restartGame();
+    for (const auto& catcher : m_catchers)
+        catcher->restartGame();
     while (!balls().empty())
         m_ballsPool->deleteObject(*balls().front());
     m_fieldBonuses.clear();
