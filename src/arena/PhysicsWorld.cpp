@@ -276,10 +276,12 @@ void PhysicsWorld::gameOver() {
             m_goalLines[side]->openWallAfterGameOver();
         else
             m_sidePaddles[side]->setPlayerWinner();
-        m_cornerCannons[side]->onCannonDeactivation();
-        m_goalLines[side]->cancelEdgeProtection();
     }
+    for (const auto& cannon : m_cornerCannons)
+        cannon->onCannonDeactivation();
     m_fieldBonuses.clear();
+    for (const auto& goalLine : m_goalLines)
+        goalLine->cancelEdgeProtection();
 }
 
 } // namespace quib
