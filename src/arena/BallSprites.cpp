@@ -31,12 +31,13 @@ constexpr Depth shadowDepth{Batch::cubes, 9};
 constexpr Depth trailDepth{Batch::arena, 10};
 constexpr Depth flightDepth{Batch::layer, 7};
 
-constexpr float liftPerHeight = 1.5f;
+constexpr double liftPerHeight = 1.5;
 constexpr float shadowScale = 0.8f;
 constexpr float shadowFadePerLift = 2;
 // A dot of the trail is smaller and fainter for each sub-step of its age.
-constexpr float trailScale = 1.25f * 1.5f;
-constexpr float trailShrink = 1.25f * 0.025f;
+constexpr double trailScale = 1.25;
+constexpr double trailNewest = 1.5;
+constexpr double trailShrink = 0.025;
 constexpr float trailFade = 9;
 
 } // namespace
@@ -106,10 +107,14 @@ void BallSprites::update(Vec2 point, float height, float size) {
         sprite->setScale(scale);
     }
 
-    float dotScale = trailScale;
-    for (Sprite* dot : m_trailSprites) {
-        dotScale -= trailShrink;
-        dot->setScale(m_view->scale() * viewportScale * dotScale);
+    for (int dot = 0; dot < trailLength; ++dot) {
+        // A dot is one sub-step old at the least: the row's place 0 is the ball's own.
+        const double age = dot + 1;
+        const auto axisScale = [&](float factor) {
+            return static_cast<float>(static_cast<double>(viewportScale) * factor * trailScale *
+                                      (trailNewest - trailShrink * age));
+        };
+        m_trailSprites[dot]->setScale({axisScale(m_view->scale().x), axisScale(m_view->scale().y)});
     }
     if (m_trailGrowing)
         growTrail();
@@ -125,7 +130,8 @@ float BallSprites::updateTrail(Vec2 point, float height) {
     m_trailSprites.front()->setPosition(m_position);
 
     m_viewportPoint = m_view->project(point);
-    const float viewportLift = height * liftPerHeight * m_viewportPoint.scale * m_heightScale;
+    const float viewportLift =
+        static_cast<float>(height * liftPerHeight * m_viewportPoint.scale) * m_heightScale;
     m_position = m_view->place(m_viewportPoint, viewportLift);
     return viewportLift;
 }
