@@ -30,6 +30,17 @@ std::vector<std::tuple<std::string, int, float, float>> picture(ArenaStage& stag
     return items;
 }
 
+/// Bodies, fixtures and joints. The stage's own stats count them only in a match scene.
+std::tuple<int, int, int> physicsCount(ArenaStage& stage) {
+    const b2World& world = stage.world().dynamicsWorld();
+    int fixtures = 0;
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        for (const b2Fixture* part = body->GetFixtureList(); part; part = part->GetNext())
+            ++fixtures;
+    }
+    return {world.GetBodyCount(), fixtures, world.GetJointCount()};
+}
+
 TEST(PhysicsWorld, GivesEveryFixtureTheFilterOfItsKind) {
     struct Filter {
         uint16 category, mask;
@@ -154,6 +165,7 @@ TEST(Restart, LeavesNothingOfTheOldMatch) {
     stage.frames(1);
     const auto fresh = picture(stage);
     const Playtest::Stats freshStats = stage.stats();
+    const auto freshPhysics = physicsCount(stage);
 
     stage.world().spawnBoxes({{3, 9}, {9, 9}});
     stage.addBonus(bonusType::bumper, {8, 4});
@@ -174,6 +186,7 @@ TEST(Restart, LeavesNothingOfTheOldMatch) {
     stage.frames(1);
     EXPECT_EQ(picture(stage), fresh);
     EXPECT_EQ(stage.stats(), freshStats);
+    EXPECT_EQ(physicsCount(stage), freshPhysics);
     EXPECT_EQ(stage.world().getNumOfActiveBalls(), 0);
     EXPECT_TRUE(stage.world().isBonusLocationIdAvailable(6));
 
@@ -191,6 +204,7 @@ TEST(PhysicsWorld, KeepsNothingOfWhatHasLeftPlay) {
     ArenaStage stage({.secondSide = topSide});
     stage.frames(1);
     const Playtest::Stats before = stage.stats();
+    const auto physicsBefore = physicsCount(stage);
     stage.addCube({3, 9}, 1);
     stage.addBonus(bonusType::speedUp, {9, 9});
     stage.world().stopCountingBallsAsGoals();
@@ -198,6 +212,7 @@ TEST(PhysicsWorld, KeepsNothingOfWhatHasLeftPlay) {
         runIntoBonus(stage, kind, bottomSide);
     stage.wait(10);
     EXPECT_EQ(stage.stats(), before);
+    EXPECT_EQ(physicsCount(stage), physicsBefore);
 }
 
 } // namespace
