@@ -41,7 +41,7 @@ private:
     void ballMeetsPaddle(Ball& ball, int side, b2Contact& contact);
     void ballMeetsCube(Ball& ball, Box3d& cube, b2Contact& contact);
     void ballMeetsBonus(Ball& ball, Bonus& bonus, b2Contact& contact);
-    /// False for `noSide`, and for a side that is out of the match.
+    /// False for `noSide` or any other number that is no side, and for a side that is out.
     bool isPlayerActive(int side) const;
     /// Passes on the event of an active side.
     void report(void (ArenaEvents::*event)(int), int side);
