@@ -84,6 +84,18 @@ TEST(Step, RunsWholeSubStepsAndAtMostFive) {
     }
 }
 
+TEST(Step, TakesOffTheArenaInTheSameFrameWhatItsLastSubStepPutOut) {
+    ArenaStage stage;
+    stage.stopStepping();
+    const Ball& ball = stage.addBall({3, 0.3f}, {0, -9});
+    for (int frame = 0; frame < 10 && ball.isInPlay(); ++frame) {
+        stage.world().Step(frameInterval);
+        EXPECT_FALSE(ball.isInPlay() && ball.isBallOutOfGame()) << frame;
+    }
+    EXPECT_FALSE(ball.isInPlay());
+    EXPECT_EQ(stage.world().getPlayersScores()[bottomSide], 1);
+}
+
 TEST(Step, AStallDoesNotHurryTheJumpsAfterIt) {
     ArenaStage stage;
     stage.world().Step(15 * frameInterval);
