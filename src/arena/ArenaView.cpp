@@ -80,6 +80,7 @@ ArenaView::ArenaView(const MatchViews& views, b2World& world)
 }
 
 void ArenaView::restartGame() {
+    m_lightSlots = {};
     for (int side = 0; side < sideCount; ++side) {
         for (SideLook& look : m_sides[side]) {
             look.sparks.restartGame();
@@ -114,7 +115,8 @@ void ArenaView::startShowTheSideId(int side) {
 
 void ArenaView::launchGoalLight(int side, Vec2 point) {
     for (SideLook& look : m_sides[side]) {
-        look.sparks.ballHitArenaEdge(point);
+        look.sparks.ballHitArenaEdge(point, m_lightSlots[side]);
+        m_lightSlots[side] = (m_lightSlots[side] + 1) % WallSparks::slotCount;
         look.glow->runAction(m_goalPulses);
         look.goalFlash->runAction(m_goalPulses);
     }

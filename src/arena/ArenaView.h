@@ -47,6 +47,8 @@ private:
 
     b2Body* m_body;
     PerSide<std::vector<SideLook>> m_sides; // by side, then by view
+    /// By side, and shared by the views: in a split screen a goal takes one slot in each.
+    PerSide<int> m_lightSlots{};
     Ref<Action> m_goalPulses;
 };
 

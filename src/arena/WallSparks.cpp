@@ -83,7 +83,6 @@ WallSparks::WallSparks(const MatchView& view, int side) : m_view(&view), m_side(
 void WallSparks::restartGame() {
     const ArenaParameters& arena = ArenaSettings::getArenaParameters();
     const int color = getColorCode(m_side);
-    m_nextSlot = 0;
     for (const Slot& slot : m_slots) {
         stopAndHide(*slot.light);
         stopAndHide(*slot.sparks);
@@ -93,27 +92,26 @@ void WallSparks::restartGame() {
     }
 }
 
-void WallSparks::ballHitArenaEdge(Vec2 point) {
+void WallSparks::ballHitArenaEdge(Vec2 point, int slot) {
     const LightLook& look = lightLooks[m_view->relative(m_side)];
     const Vec2 onLine =
         glm::mix(getCornerCoordinatesById(m_side), glm::clamp(point, look.from, look.to),
                  getPlayerRestrictionMovementAxisById(m_side));
     const ArenaCoordinate floor = m_view->project(onLine);
-    const Slot& slot = m_slots[m_nextSlot];
-    m_nextSlot = (m_nextSlot + 1) % slotCount;
+    const Slot& taken = m_slots[slot];
 
-    slot.light->setScale(m_view->scale() * floor.scale);
-    slot.light->setPosition(m_view->place(floor));
-    slot.light->setVisible(true);
-    slot.light->setOpacity(0);
-    slot.light->runAction(
+    taken.light->setScale(m_view->scale() * floor.scale);
+    taken.light->setPosition(m_view->place(floor));
+    taken.light->setVisible(true);
+    taken.light->setOpacity(0);
+    taken.light->runAction(
         {act::fadeIn(lightInSeconds), act::fadeOut(lightOutSeconds), act::hide()});
 
-    slot.sparks->setScale(m_view->scale() * floor.scale);
-    slot.sparks->setPosition(m_view->place(floor, sparkLift));
-    slot.sparks->setVisible(true);
-    slot.sparks->restart();
-    slot.sparks->runAction({act::delay(sparkSeconds), act::hide()});
+    taken.sparks->setScale(m_view->scale() * floor.scale);
+    taken.sparks->setPosition(m_view->place(floor, sparkLift));
+    taken.sparks->setVisible(true);
+    taken.sparks->restart();
+    taken.sparks->runAction({act::delay(sparkSeconds), act::hide()});
 }
 
 } // namespace quib

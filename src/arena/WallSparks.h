@@ -11,14 +11,15 @@ class WallSparks {
 public:
     WallSparks(const MatchView& view, int side);
 
-    /// Puts them all out, and takes the side's colour in the current game type.
-    void restartGame();
-    /// On the side's line, as near to `point` as the cannons allow.
-    void ballHitArenaEdge(Vec2 point);
-
-private:
     static constexpr int slotCount = 10;
 
+    /// Puts them all out, and takes the side's colour in the current game type.
+    void restartGame();
+    /// On the side's line, as near to `point` as the cannons allow, with the light and the sparks
+    /// of `slot`.
+    void ballHitArenaEdge(Vec2 point, int slot);
+
+private:
     struct Slot {
         Sprite* light = nullptr;
         ParticleSystem* sparks = nullptr;
@@ -26,8 +27,7 @@ private:
 
     const MatchView* m_view;
     int m_side;
-    std::array<Slot, slotCount> m_slots; // taken in turn
-    int m_nextSlot = 0;
+    std::array<Slot, slotCount> m_slots;
 };
 
 } // namespace quib

@@ -57,6 +57,27 @@ TEST(Goals, LightTheSideAndSoundForPlayerOnesTeam) {
     EXPECT_EQ(countShownByPrefix(stage, "ballWall") + countShownByPrefix(stage, "side_glow"), 0);
 }
 
+TEST(Goals, TakeTheirSidesLightsInTurnAndTheViewsShareTheTurn) {
+    // Six goals at once, each at a light of its own in a single screen. The two views of a split
+    // screen take the slots of one turn by halves, so there the sixth goal moves the first light.
+    const struct {
+        int secondSide;
+        int nearLights;
+        int farLights;
+    } cases[] = {{noSide, 6, 0}, {topSide, 5, 5}};
+    for (const auto& [secondSide, nearLights, farLights] : cases) {
+        ArenaStage stage({.secondSide = secondSide});
+        for (const float x : {2.3f, 3.0f, 3.7f, 8.3f, 9.0f, 9.7f})
+            stage.addBall({x, 0.3f}, {0, -9});
+        ASSERT_TRUE(runUntil(
+            stage, [&] { return stage.world().balls().empty(); }, 10));
+        EXPECT_EQ(stage.world().getPlayersScores()[bottomSide], 6);
+        stage.wait(0.1f);
+        EXPECT_EQ(countShownByPrefix(stage, "ballWallBot.png"), nearLights) << secondSide;
+        EXPECT_EQ(countShownByPrefix(stage, "ballWallTop.png"), farLights) << secondSide;
+    }
+}
+
 TEST(Contacts, APaddleReturnsABallAndBecomesItsToucher) {
     ArenaStage stage;
     const Ball& ball = stage.addBall({6, 2}, {0, -9}, topSide);
