@@ -78,6 +78,27 @@ TEST(BonusEffects, AnExtraLifeGivesBackOnlyWhatWasLost) {
     EXPECT_THAT(stage.world().getPlayersScores(), ElementsAre(0, 0, 0, 0));
 }
 
+TEST(BonusEffects, ATakerBonusActsOnlyForASideStillInTheMatch) {
+    ArenaStage stage({.paddle = impulsePaddle});
+    // Side 1 has lost a ball and then left, before play began, so its goal line is still open.
+    concede(stage, rightSide);
+    stage.world().setPlayerIDoutOfGame(rightSide);
+    for (const bonusType kind : {bonusType::extraLife, bonusType::wallProtection})
+        runIntoBonus(stage, kind, rightSide);
+    stage.frames(1);
+    EXPECT_TRUE(stage.world().bonuses().empty());
+    EXPECT_EQ(stage.world().getPlayersScores()[rightSide], 1);
+    EXPECT_EQ(countShownByPrefix(stage, "edge1protection"), 0);
+
+    stage.start();
+    const Player& paddle = stage.world().paddle(bottomSide);
+    stage.world().clickPlayerFeature(bottomSide);
+    stage.wait(0.5f);
+    const float before = paddle.feature().getFeatureEnergyPercentLeft();
+    runIntoBonus(stage, bonusType::featureEnergy, bottomSide);
+    EXPECT_NEAR(paddle.feature().getFeatureEnergyPercentLeft() - before, 50, 0.5);
+}
+
 TEST(BonusEffects, AProtectionReturnsBallsAsItsSideAndIsRenewedNotAdded) {
     ArenaStage stage;
     stage.start();
