@@ -75,5 +75,24 @@ TEST(Cannon, RecoilsAgainstItsAimAndComesBack) {
     EXPECT_EQ(shadow()->position(), home);
 }
 
+TEST(Cannon, SalutesRaisedAndFiresItsConfettiOnceUp) {
+    ArenaStage stage;
+    const auto shadow = [&] { return stage.views()[0].batch(Batch::features).children()[1]; };
+    const Vec2 home = shadow()->position();
+    stage.world().fireCannonConfetti(1);
+    stage.wait(0.4f);
+    EXPECT_FALSE(stage.shows("particle_3.png"));
+    stage.wait(0.1f);
+    EXPECT_TRUE(stage.shows("particle_3.png"));
+    // It leans back from the middle while it fires, to the right and down on the screen.
+    stage.wait(0.5f);
+    EXPECT_GT(shadow()->position().x, home.x + 5);
+    EXPECT_LT(shadow()->position().y, home.y - 2);
+    stage.wait(1);
+    EXPECT_EQ(shadow()->position(), home);
+    EXPECT_TRUE(stage.shows("cannon_bot_anim0060.png"));
+    EXPECT_FALSE(stage.world().isCannonBusy(1));
+}
+
 } // namespace
 } // namespace quib
