@@ -134,6 +134,14 @@ TEST_F(DesktopLauncherTest, PlaysFromTheLogoIntoAMatchAndQuits) {
     guide.key(Key::menu);
     settle(guide);
     ASSERT_TRUE(reach({"CONTINUE"}, "key F1"));
+    ASSERT_TRUE(reach({"pauseButton.png"}, click("CONTINUE")));
+
+    // Giving the focus to the desktop and taking it back runs both hooks: the match pauses.
+    guide.background();
+    guide.foreground();
+    settle(guide);
+    ASSERT_TRUE(reach({"CONTINUE"}, "search --maxdepth 0 --name '' windowfocus sleep 0.5 "
+                                    "search --name '^Quib Tosk$' windowfocus"));
     ASSERT_TRUE(reach({"YES"}, click("backButton.png")));
     ASSERT_TRUE(reach({"START"}, click("YES")));
     ASSERT_TRUE(reach({"fgButton.png"}, escape()));
