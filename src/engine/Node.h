@@ -35,7 +35,6 @@ public:
     /// Leans the content's upright lines to the right, about the anchor and before scaling.
     void setSkewX(float degrees);
     /// The point that stands at `position`, as a fraction of the content size.
-    Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor) { m_anchor = anchor; }
     Vec2 contentSize() const { return m_contentSize; }
     void setContentSize(Vec2 size) { m_contentSize = size; }
