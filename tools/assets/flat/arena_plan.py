@@ -3,7 +3,7 @@
 import cairo
 
 import sheets
-from flat import shapes, titles
+from flat import shapes
 from flat.canvas import Canvas, faded, mixed, pool, vertical
 from palette import GLASS, LAMP, NIGHT, WHITE
 from solids import blender, light
@@ -64,14 +64,8 @@ def side(index, model):
     return canvas
 
 
-def hint():
-    canvas = Canvas(200, 28)
-    titles.caption(canvas, "Two players? Tap a CPU", 2, 20, 17, align=0)
-    return canvas
-
-
 def pictures():
     blender.run("posters", "render_model", SIZE, MIDDLE, NEAR, FAR, BUMPER_RADIUS)
     model = sheets.Frame(light.picture(light.bloom(blender.load("poster arena"), 4)), 2)
-    return {"mMenuFreeGamesBack": floor(model), "mMenuFreeGamesHint": hint(),
+    return {"mMenuFreeGamesBack": floor(model),
             **{f"mMenuFreeGamesSide{index}": side(index, model) for index in range(4)}}
