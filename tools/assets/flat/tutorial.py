@@ -1,5 +1,6 @@
 """The page before the first match. Its canvases are as wide as the arena's."""
 
+import cairo
 import numpy as np
 
 import sheets
@@ -20,6 +21,12 @@ LIVES = (
 # The counter keeps to the screen's edge, where no bracket can follow it, so a coin names it.
 COINS_X = 950
 HEADING_Y = 86
+FEATURE_LINE = "Special paddles fire with their button, or a tap of a second finger"
+FEATURE_Y = 170  # base line
+# The feature button leads the line that names it, as it looks in play: its plate's centre on its
+# 170-pixel canvas, and the plate's width here and there.
+BUTTON_MIDDLE, BUTTON_WIDTH, BUTTON_SHOWN = (84 / 170, 100 / 170), 112, 30
+BUTTON_GAP = 10
 
 
 def movement():
@@ -27,8 +34,7 @@ def movement():
     titles.emblazon(canvas, "DRAG TO STEER", MIDDLE, 86, lettering.heading(36), CYAN)
     titles.caption(canvas, "Slide along the lower half of the screen to guard your line",
                    MIDDLE, 140, 24, WHITE)
-    titles.caption(canvas, "Special paddles fire with their button, or a tap of a second finger",
-                   MIDDLE, 170, 20)
+    _feature_line(canvas)
     left, right = MIDDLE - TRAVEL - 40, MIDDLE + TRAVEL + 40
     canvas.stroke(shapes.line((left, TRACK_Y), (right, TRACK_Y)),
                   horizontal(left, right, CYAN, faded(CYAN, 0.25), CYAN), 4)
@@ -39,6 +45,22 @@ def movement():
             canvas.paint(icons.chevron(place), faded(lighter(CYAN, 0.3), 1 - 0.33 * i))
     titles.emblazon(canvas, "TAP TO PLAY", MIDDLE, 362, lettering.heading(19), GREEN)
     return canvas
+
+
+def _advance(string, size):
+    """How far a caption of this size runs."""
+    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    shapes.text(string, 0, 0, size, bold=False)(context)
+    return context.text_extents(string).x_advance
+
+
+def _feature_line(canvas, size=20):
+    button = sheets.read("arena_top_top")["energyButtonOn.png"]
+    shown = BUTTON_SHOWN + BUTTON_GAP + _advance(FEATURE_LINE, size)
+    left = MIDDLE - shown / 2
+    canvas.paste(button, left + BUTTON_SHOWN / 2, FEATURE_Y - 0.35 * size,
+                 BUTTON_SHOWN / BUTTON_WIDTH, BUTTON_MIDDLE)
+    titles.caption(canvas, FEATURE_LINE, left + BUTTON_SHOWN + BUTTON_GAP, FEATURE_Y, size, align=0)
 
 
 def hand():
