@@ -17,6 +17,7 @@ BAR = 16
 SECTION = 8 * BAR
 LOUDNESS = -18  # dB over the loudest section; the game plays music at half volume
 CEILING = dsp.gain(-2)
+LOOP_SEAM = 0.02  # seconds of fade at the end, where the loop starts again
 MP3_QUALITY = -3.2  # a variable bit rate: only then does SoX record the padding for a gapless loop
 
 # Name: the bass note, and the notes of the pad.
@@ -198,9 +199,9 @@ def mix(tracks):
 def mastered(music):
     music = dsp.filtered(music, "highpass", 30)
     music *= dsp.gain(LOUDNESS - dsp.loudness(music, SECTION * STEP))
-    # The last beat dies away before the first kick, so that the loop is clean even where a
-    # decoder plays the encoder's padding.
-    return dsp.faded(CEILING * np.tanh(music / CEILING), attack=0.004, release=3 * STEP)
+    # The game's decoder drops the encoder's padding, so the last beat runs into the first kick:
+    # both ends only close in a few milliseconds, without the dip that a long fade leaves.
+    return dsp.faded(CEILING * np.tanh(music / CEILING), attack=0.004, release=LOOP_SEAM)
 
 
 def main():
