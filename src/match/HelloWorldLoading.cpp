@@ -28,7 +28,9 @@ constexpr float splitPauseY = 72;
 
 void HelloWorld::startLoading() {
     const Placement picture{.position = staticLoadingCentre, .z = staticLoadingZ};
-    m_staticLoading = addAt<Sprite>(*this, UiLayout().stretched(picture), "staticLoading.png");
+    // Where the loading screen will show its ring: no header is lowered into view here.
+    m_staticLoading =
+        addAt<Sprite>(*this, UiLayout::withoutHeader().stretched(picture), "staticLoading.png");
     runAfter(stepInterval, [this] { loadResourcesStep(0); });
 }
 

@@ -54,6 +54,16 @@ TEST(Loading, TakesNoInputUntilItIsReadyAndThenCountsDown) {
     EXPECT_THAT(game.events().sounds, Contains("sfx_countdown.ogg").Times(1));
 }
 
+TEST(Loading, ShowsItsFirstPictureUnloweredOnAVeryWideScreen) {
+    // So wide that the menus lower their layout to make room for their header.
+    MatchStage game({}, {.width = 2400, .height = 1080});
+    const ScreenMetrics ui = gameState().uiMetrics();
+    const std::optional<SceneItem> picture = game.find("staticLoading.png");
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->centre().x, ui.place({480, 330}).x, 1);
+    EXPECT_NEAR(picture->centre().y, ui.place({480, 330}).y, 1);
+}
+
 TEST(Loading, LeavesBothHalvesOfASplitScreenInSight) {
     MatchStage game({.secondSide = topSide}, {.width = 480, .height = 320});
     game.load();
