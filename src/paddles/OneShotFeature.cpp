@@ -16,8 +16,10 @@ OneShotFeature::OneShotFeature(const FeatureContext& context, const shipParamete
     : PaddleFeature(context, parameters, energy, Use::oneShot) {
     for (const MatchView& view : views()) {
         m_rings.push_back({&view});
-        for (Sprite*& ring : m_rings.back().sprites)
-            ring = addFloorSprite(view, ringZOrder, "imp");
+        // The last ring comes first, so that the one that sets off first is drawn in front.
+        std::array<Sprite*, 4>& sprites = m_rings.back().sprites;
+        for (std::size_t ring = sprites.size(); ring-- > 0;)
+            sprites[ring] = addFloorSprite(view, ringZOrder, "imp");
     }
 }
 

@@ -1,7 +1,9 @@
 #include "PaddleStage.h"
 #include "arena/Box3d.h"
 
+#include <algorithm>
 #include <box2d/b2_world.h>
+#include <functional>
 #include <glm/geometric.hpp>
 
 namespace quib {
@@ -81,6 +83,30 @@ TEST_P(Feature, BeamReachesOnlyWhatIsAhead) {
     stage.click();
     EXPECT_EQ(stage.world().cubes().size(), 2u);
     EXPECT_EQ(stage.reported().brokenCubes[GetParam()], 0);
+}
+
+TEST(Impulses, DrawTheRingThatSetOffFirstInFront) {
+    // Ring 0 leads: the blast's has grown the most, the beam's has flown farthest and shrunk most.
+    const struct {
+        int kind;
+        float after; // seconds, while all four are seen
+        bool leaderIsLargest;
+    } cases[] = {{impulsePaddle, 0.3f, true}, {cubesDestroyerPaddle, 0.2f, false}};
+    for (const auto& [kind, after, leaderIsLargest] : cases) {
+        PaddleStage stage(kind);
+        stage.click();
+        stage.wait(after);
+        std::vector<float> widths; // back to front
+        for (const SceneItem& item : stage.scene()) {
+            if (item.name == "p0imp.png")
+                widths.push_back(item.box.size.x);
+        }
+        ASSERT_EQ(widths.size(), 4u) << "kind " << kind;
+        if (leaderIsLargest)
+            EXPECT_TRUE(std::ranges::is_sorted(widths)) << "kind " << kind;
+        else
+            EXPECT_TRUE(std::ranges::is_sorted(widths, std::greater{})) << "kind " << kind;
+    }
 }
 
 TEST_P(Feature, ShieldsReturnBallsOnlyWhileOn) {
