@@ -51,11 +51,17 @@ constexpr Vec2 cellPictureScale{0.4f};
 constexpr Vec2 cellCaptionOffset{70, 30};
 constexpr Vec2 cellCaptionScale{0.55f};
 
+// A cell's layers: every plate lies under every icon, and a badge over its neighbours' icons.
+constexpr int plateZ = 1;
+constexpr int iconZ = 2;
+constexpr int badgeZ = 3;
+
 struct Cell {
     Vec2 corner; ///< The lower right one of its pictures.
     std::string_view caption;
     std::string_view icon;
     std::string_view badge = {};
+    int iconLayer = iconZ; ///< Raised where the icon makes one picture with its badge.
 };
 
 constexpr std::array<Cell, 6> bonuses{{
@@ -72,7 +78,7 @@ constexpr std::array<Cell, 5> obstacles{{
     {{184, 110}, "BALL\nJUMP", "bonusJumper1.png"},
     {{408, 110}, "BARRIER", "bonusBumper1.png"},
     {{72, 20}, "SPREAD\nOPPOSITE", "bonusSplit2.png"},
-    {{296, 20}, "SPREAD\nFORWARD", "bonusSplit1.png", "bonusMultiplier2.png"},
+    {{296, 20}, "SPREAD\nFORWARD", "bonusSplit1.png", "bonusMultiplier2.png", badgeZ},
 }};
 
 TextLabel& addText(Node& page, const Placement& placement, std::string_view text,
@@ -94,14 +100,17 @@ void fillCredits(Node& page) {
 void fillCells(Node& page, std::string_view heading, std::span<const Cell> cells) {
     addText(page, cellsHeading, heading);
     for (const Cell& cell : cells) {
-        const Placement picture{cell.corner, lowerRight, cellPictureScale, 1};
-        addAt<Sprite>(page, picture, "takeBonusBack.png");
-        addAt<Sprite>(page, picture, cell.icon);
+        const auto picture = [&cell](int z) {
+            return Placement{cell.corner, lowerRight, cellPictureScale, z};
+        };
+        addAt<Sprite>(page, picture(plateZ), "takeBonusBack.png");
+        addAt<Sprite>(page, picture(cell.iconLayer), cell.icon);
         if (!cell.badge.empty())
-            addAt<Sprite>(page, picture, cell.badge);
-        addText(page,
-                {.position = cell.corner + cellCaptionOffset, .scale = cellCaptionScale, .z = 2},
-                cell.caption);
+            addAt<Sprite>(page, picture(badgeZ), cell.badge);
+        addText(
+            page,
+            {.position = cell.corner + cellCaptionOffset, .scale = cellCaptionScale, .z = badgeZ},
+            cell.caption);
     }
 }
 
