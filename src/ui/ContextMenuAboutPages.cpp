@@ -41,6 +41,8 @@ constexpr Placement dragParagraph{{-80, 125}, {0, 0.5f}, Vec2(0.7f), 1};
 constexpr Placement featureParagraph{{495, 5}, {1, 0.5f}, Vec2(0.7f), 1};
 constexpr Vec2 paragraphBox{700, 200};
 constexpr Placement livesPlate{.position = {370, 110}, .anchor = anchor::lowerLeft, .z = 2};
+constexpr Placement livesTicks{
+    .position = livesPlate.position, .anchor = anchor::lowerLeft, .z = 3};
 constexpr int livesShown = 8;
 constexpr float lifePitch = 9;
 constexpr Placement featureButton{{-80, -20}, anchor::lowerLeft, Vec2(0.45f), 2};
@@ -117,15 +119,15 @@ void fillCells(Node& page, std::string_view heading, std::span<const Cell> cells
 void fillRules(Node& page) {
     addText(page, rulesHeading, "How to play:");
     addText(page, dragParagraph, dragText, TextAlignment::left).setBox(paragraphBox);
-    addText(page, featureParagraph, featureText, TextAlignment::right).setBox(paragraphBox);
-    addAt<Sprite>(page, featureButton, "energyButtonOn.png");
-
     addAt<Sprite>(page, livesPlate, "scoreBack0.png");
-    Placement tick = livesPlate;
+    Placement tick = livesTicks;
     for (int life = 0; life < livesShown; ++life) {
         addAt<Sprite>(page, tick, "scoreTick0.png");
         tick.position.x += lifePitch;
     }
+
+    addText(page, featureParagraph, featureText, TextAlignment::right).setBox(paragraphBox);
+    addAt<Sprite>(page, featureButton, "energyButtonOn.png");
 }
 
 } // namespace

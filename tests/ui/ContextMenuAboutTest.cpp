@@ -91,7 +91,7 @@ TEST_F(ContextMenuAboutTest, DrawsNothingOutsideItsWindow) {
     EXPECT_EQ(paintedBox(stage.picture()), (Rect{{80, 127}, {808, 401}}));
 }
 
-TEST_F(ContextMenuAboutTest, LaysEveryPlateUnderEveryIconAndTheCaptionsAndBadgesOnTop) {
+TEST_F(ContextMenuAboutTest, LaysThePicturesOfEachPageInTheirLayers) {
     // The centred page is drawn last, from its heading on.
     const auto centredPage = [this](std::string_view heading) {
         std::vector<std::string> drawn;
@@ -105,9 +105,15 @@ TEST_F(ContextMenuAboutTest, LaysEveryPlateUnderEveryIconAndTheCaptionsAndBadges
         }
         return drawn;
     };
+    const std::string tick = "scoreTick0.png";
     const std::string plate = "takeBonusBack.png";
 
-    stage.wait(10.9f);
+    stage.wait(5.9f);
+    EXPECT_THAT(centredPage("How to play:"),
+                ElementsAre("How to play:", StartsWith("Drag"), StartsWith("If your"),
+                            "scoreBack0.png", "energyButtonOn.png", tick, tick, tick, tick, tick,
+                            tick, tick, tick));
+    stage.wait(5);
     EXPECT_THAT(centredPage("Collect bonuses:"),
                 ElementsAre("Collect bonuses:", plate, plate, plate, plate, plate, plate,
                             "lifeBonus1.png", "impulseBonus1.png", "bonusBoxesExplode.png",
