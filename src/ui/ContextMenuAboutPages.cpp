@@ -41,6 +41,8 @@ constexpr Placement dragParagraph{{-80, 125}, {0, 0.5f}, Vec2(0.7f), 1};
 constexpr Placement featureParagraph{{495, 5}, {1, 0.5f}, Vec2(0.7f), 1};
 constexpr Vec2 paragraphBox{700, 200};
 constexpr Placement livesPlate{.position = {370, 110}, .anchor = anchor::lowerLeft, .z = 2};
+constexpr Placement livesTicks{
+    .position = livesPlate.position, .anchor = anchor::lowerLeft, .z = 3};
 constexpr int livesShown = 8;
 constexpr float lifePitch = 9;
 constexpr Placement featureButton{{-80, -20}, anchor::lowerLeft, Vec2(0.45f), 2};
@@ -51,11 +53,17 @@ constexpr Vec2 cellPictureScale{0.4f};
 constexpr Vec2 cellCaptionOffset{70, 30};
 constexpr Vec2 cellCaptionScale{0.55f};
 
+// A cell's layers: every plate lies under every icon, and a badge over its neighbours' icons.
+constexpr int plateZ = 1;
+constexpr int iconZ = 2;
+constexpr int badgeZ = 3;
+
 struct Cell {
     Vec2 corner; ///< The lower right one of its pictures.
     std::string_view caption;
     std::string_view icon;
     std::string_view badge = {};
+    int iconLayer = iconZ; ///< Raised where the icon makes one picture with its badge.
 };
 
 constexpr std::array<Cell, 6> bonuses{{
@@ -72,7 +80,7 @@ constexpr std::array<Cell, 5> obstacles{{
     {{184, 110}, "BALL\nJUMP", "bonusJumper1.png"},
     {{408, 110}, "BARRIER", "bonusBumper1.png"},
     {{72, 20}, "SPREAD\nOPPOSITE", "bonusSplit2.png"},
-    {{296, 20}, "SPREAD\nFORWARD", "bonusSplit1.png", "bonusMultiplier2.png"},
+    {{296, 20}, "SPREAD\nFORWARD", "bonusSplit1.png", "bonusMultiplier2.png", badgeZ},
 }};
 
 TextLabel& addText(Node& page, const Placement& placement, std::string_view text,
@@ -94,29 +102,32 @@ void fillCredits(Node& page) {
 void fillCells(Node& page, std::string_view heading, std::span<const Cell> cells) {
     addText(page, cellsHeading, heading);
     for (const Cell& cell : cells) {
-        const Placement picture{cell.corner, lowerRight, cellPictureScale, 1};
-        addAt<Sprite>(page, picture, "takeBonusBack.png");
-        addAt<Sprite>(page, picture, cell.icon);
+        const auto picture = [&cell](int z) {
+            return Placement{cell.corner, lowerRight, cellPictureScale, z};
+        };
+        addAt<Sprite>(page, picture(plateZ), "takeBonusBack.png");
+        addAt<Sprite>(page, picture(cell.iconLayer), cell.icon);
         if (!cell.badge.empty())
-            addAt<Sprite>(page, picture, cell.badge);
-        addText(page,
-                {.position = cell.corner + cellCaptionOffset, .scale = cellCaptionScale, .z = 2},
-                cell.caption);
+            addAt<Sprite>(page, picture(badgeZ), cell.badge);
+        addText(
+            page,
+            {.position = cell.corner + cellCaptionOffset, .scale = cellCaptionScale, .z = badgeZ},
+            cell.caption);
     }
 }
 
 void fillRules(Node& page) {
     addText(page, rulesHeading, "How to play:");
     addText(page, dragParagraph, dragText, TextAlignment::left).setBox(paragraphBox);
-    addText(page, featureParagraph, featureText, TextAlignment::right).setBox(paragraphBox);
-    addAt<Sprite>(page, featureButton, "energyButtonOn.png");
-
     addAt<Sprite>(page, livesPlate, "scoreBack0.png");
-    Placement tick = livesPlate;
+    Placement tick = livesTicks;
     for (int life = 0; life < livesShown; ++life) {
         addAt<Sprite>(page, tick, "scoreTick0.png");
         tick.position.x += lifePitch;
     }
+
+    addText(page, featureParagraph, featureText, TextAlignment::right).setBox(paragraphBox);
+    addAt<Sprite>(page, featureButton, "energyButtonOn.png");
 }
 
 } // namespace

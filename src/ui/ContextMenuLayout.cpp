@@ -28,6 +28,9 @@ constexpr int contactsZ = 5;
 
 constexpr Placement statePicture{
     .position = {390, 446}, .anchor = anchor::lowerLeft, .z = picturesZ};
+// The copy that pulses lies over the frames.
+constexpr Placement statePulse{
+    .position = statePicture.position, .anchor = statePicture.anchor, .z = controlsZ};
 constexpr Placement leftCase{.position = {273, 340}, .anchor = anchor::lowerLeft, .z = picturesZ};
 constexpr Placement rightCase{.position = {657, 340}, .anchor = anchor::lowerLeft, .z = picturesZ};
 constexpr Placement caption{.position = {489, 365}, .scale = Vec2(0.4f), .z = controlsZ};
@@ -97,7 +100,7 @@ void ContextMenu::initLocalInfoElements() {
     const UiLayout layout;
     m_page = add<Node>(menuZ);
     m_statePicture = addAt<Sprite>(*m_page, layout.stretched(statePicture), pausedFrame);
-    m_statePulse = addAt<Sprite>(*m_page, layout.stretched(statePicture), pausedFrame);
+    m_statePulse = addAt<Sprite>(*m_page, layout.stretched(statePulse), pausedFrame);
     addAt<Sprite>(*m_page, layout.stretched(leftCase), "caseFrames.png");
     addAt<Sprite>(*m_page, layout.stretched(rightCase), "caseFrames.png")->setFlipX(true);
     m_caption = addAt<BitmapLabel>(*m_page, layout.uniform(caption), "", bitmapFont);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int aboutZ = 5;
 constexpr int contentZ = 10;
+constexpr int starsZ = 11; // over the texts and the buttons
 constexpr Placement titleAboveBody{.position = {480, 480}, .z = contentZ};
 constexpr Vec2 titleAlone{480, 334};
 constexpr float titleSize = 48;
@@ -104,7 +105,7 @@ UIDialog::UIDialog(Node& owner, std::function<void()> onPositive, std::function<
     const UiLayout layout;
     m_title = addAt<TextLabel>(*this, layout.stretched(titleAboveBody), "", textFont, titleSize);
     m_body = addAt<TextLabel>(*this, layout.stretched(bodyPlace), "", textFont, bodySize);
-    m_stars = add<RateStars>(contentZ);
+    m_stars = add<RateStars>(starsZ);
 
     const OwnerCallback<> onPositiveCallback(owner, std::move(onPositive));
     const OwnerCallback<> onNegativeCallback(owner, std::move(onNegative));

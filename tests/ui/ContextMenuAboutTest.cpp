@@ -91,5 +91,44 @@ TEST_F(ContextMenuAboutTest, DrawsNothingOutsideItsWindow) {
     EXPECT_EQ(paintedBox(stage.picture()), (Rect{{80, 127}, {808, 401}}));
 }
 
+TEST_F(ContextMenuAboutTest, LaysThePicturesOfEachPageInTheirLayers) {
+    // The centred page is drawn last, from its heading on.
+    const auto centredPage = [this](std::string_view heading) {
+        std::vector<std::string> drawn;
+        for (const SceneItem& item : stage.scene()) {
+            if (item.text == heading)
+                drawn.clear();
+            const bool besideThePages =
+                item.name.find("Mask") != std::string::npos || item.name == "scrollGauge.png";
+            if (!besideThePages)
+                drawn.push_back(item.name + item.text);
+        }
+        return drawn;
+    };
+    const std::string tick = "scoreTick0.png";
+    const std::string plate = "takeBonusBack.png";
+
+    stage.wait(5.9f);
+    EXPECT_THAT(centredPage("How to play:"),
+                ElementsAre("How to play:", StartsWith("Drag"), StartsWith("If your"),
+                            "scoreBack0.png", "energyButtonOn.png", tick, tick, tick, tick, tick,
+                            tick, tick, tick));
+    stage.wait(5);
+    EXPECT_THAT(centredPage("Collect bonuses:"),
+                ElementsAre("Collect bonuses:", plate, plate, plate, plate, plate, plate,
+                            "lifeBonus1.png", "impulseBonus1.png", "bonusBoxesExplode.png",
+                            "bonusExtraCoins.png", "protectBonus1.png", "bonusFrozenEnemies.png",
+                            "EXTRA\nLIFE", "EXTRA\nENERGY", "bonusMultiplier2.png",
+                            "CUBES\nEXPLOSION", "COINS", "WALL\nPROTECT", "FROZEN\nENEMIES"));
+    stage.wait(5);
+    // The forward spread's arrow and its badge make one picture, over the captions before it.
+    EXPECT_THAT(centredPage("Beware of obstacles:"),
+                ElementsAre("Beware of obstacles:", plate, plate, plate, plate, plate,
+                            "bonusSpeedUp1.png", "bonusJumper1.png", "bonusBumper1.png",
+                            "bonusSplit2.png", "FAST\nBALL", "BALL\nJUMP", "BARRIER",
+                            "SPREAD\nOPPOSITE", "bonusSplit1.png", "bonusMultiplier2.png",
+                            "SPREAD\nFORWARD"));
+}
+
 } // namespace
 } // namespace quib

@@ -88,6 +88,20 @@ TEST_F(ContextMenuTest, ThePauseMenuAnswersAtOnceAndResumes) {
     EXPECT_THAT(stage->events().missing, IsEmpty());
 }
 
+TEST_F(ContextMenuTest, ThePulsingStatePictureLiesOverTheFramesAndUnderTheCaption) {
+    play();
+    pause();
+    stage->wait(1); // for the caption's letters
+    std::vector<std::string> drawn;
+    for (const SceneItem& item : stage->scene()) {
+        if (item.name == "statePaused.png" || item.name == "caseFrames.png" ||
+            item.text == "FREE GAMES")
+            drawn.push_back(item.name + item.text);
+    }
+    EXPECT_THAT(drawn, ElementsAre("statePaused.png", "caseFrames.png", "caseFrames.png",
+                                   "statePaused.png", "FREE GAMES"));
+}
+
 TEST_F(ContextMenuTest, RestartAsksFirst) {
     play({.level = 1});
     pause();

@@ -3,6 +3,7 @@
 #include "UiStage.h"
 #include "core/GameState.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace quib {
@@ -62,6 +63,15 @@ TEST_F(UIDialogTest, StarsLightUpFlickerAndEndLit) {
     }
     show(dialogOptions::rateBeforeExit);
     EXPECT_EQ(countShown(stage, "cntRateEmpty.png"), 5);
+}
+
+TEST_F(UIDialogTest, StarsAreDrawnOverTheTextsAndTheButtons) {
+    show(dialogOptions::rateAfterMatch);
+    const std::vector<SceneItem> drawn = stage.scene();
+    const auto stars = drawn.end() - 5;
+    EXPECT_TRUE(std::all_of(stars, drawn.end(),
+                            [](const SceneItem& item) { return item.name == "cntRateEmpty.png"; }));
+    EXPECT_EQ(drawn.size(), 5u + 6u); // title, body, two buttons with their captions
 }
 
 TEST_F(UIDialogTest, NothingOfACaseStaysForTheNext) {
