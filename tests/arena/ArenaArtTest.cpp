@@ -182,24 +182,26 @@ public:
         return most;
     }
 
+    /// A frame's texel at a point of its canvas, or clear outside what is stored of it.
+    Image::Texel texel(const SpriteFrame& frame, Vec2 canvas) {
+        if (!frame.trimmed.contains(canvas))
+            return {0, 0, 0, 0};
+        const float density = frame.texels.size.x / frame.trimmed.size.x;
+        const Vec2 place =
+            frame.texels.origin +
+            Vec2(canvas.x - frame.trimmed.origin.x, frame.trimmed.end().y - canvas.y) * density;
+        const Vec2 last = frame.texels.end() - Vec2(1);
+        return decoded(frame.texture)
+            .row(static_cast<int>(
+                std::min(place.y, last.y)))[static_cast<int>(std::min(place.x, last.x))];
+    }
+
 private:
     int alpha(const Sprite& sprite, Vec2 point) {
         Vec2 canvas = sprite.toSurface().undo(point);
         if (sprite.isFlipX())
             canvas.x = sprite.contentSize().x - canvas.x;
-        const SpriteFrame& frame = sprite.frame();
-        if (!frame.trimmed.contains(canvas))
-            return 0;
-        const float density = frame.texels.size.x / frame.trimmed.size.x;
-        const Vec2 texel =
-            frame.texels.origin +
-            Vec2(canvas.x - frame.trimmed.origin.x, frame.trimmed.end().y - canvas.y) * density;
-        const Vec2 last = frame.texels.end() - Vec2(1);
-        const Image& sheet = decoded(frame.texture);
-        return sheet
-            .row(static_cast<int>(
-                std::min(texel.y, last.y)))[static_cast<int>(std::min(texel.x, last.x))]
-            .a;
+        return texel(sprite.frame(), canvas).a;
     }
 
     const Image& decoded(const Texture* texture) {
@@ -212,6 +214,70 @@ private:
     std::map<const Texture*, fs::path> m_files;
     std::map<const Texture*, Image> m_sheets;
 };
+
+/// How many design pixels of two frames' canvases differ clearly.
+int differingPixels(Coverage& coverage, const SpriteFrame& one, const SpriteFrame& other) {
+    constexpr int clearly = 8; // of 255, in any channel: more than rounding
+    const Rect both = one.trimmed.including(other.trimmed);
+    int count = 0;
+    for (float y = both.origin.y + 0.5f; y < both.end().y; ++y) {
+        for (float x = both.origin.x + 0.5f; x < both.end().x; ++x) {
+            const Image::Texel a = coverage.texel(one, {x, y});
+            const Image::Texel b = coverage.texel(other, {x, y});
+            const auto apart = [](std::uint8_t p, std::uint8_t q) {
+                return std::abs(p - q) > clearly;
+            };
+            if (apart(a.a, b.a) ||
+                (a.a > 0 && (apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b))))
+                ++count;
+        }
+    }
+    return count;
+}
+
+std::string numbered(const char* pattern, int number) {
+    std::array<char, 64> name{};
+    std::snprintf(name.data(), name.size(), pattern, number);
+    return name.data();
+}
+
+TEST(ArenaArt, NoFrameOfAnAnimationRepeatsTheOneBefore) {
+    struct Run {
+        const char* pattern;
+        int first, last;
+    };
+    std::vector<Run> runs;
+    for (const char* cannon : {"cannon_anim%04d.png", "cannon_bot_anim%04d.png"}) {
+        // Rising, turning one way, and turning the other.
+        runs.insert(runs.end(), {{cannon, 0, 90}, {cannon, 106, 119}});
+    }
+    std::vector<std::string> patterns; // they must outlive the runs
+    for (int variant = 0; variant < 6; ++variant) {
+        patterns.push_back("box3d_n" + std::to_string(variant) + "_d%d.png");
+        patterns.push_back("box3d_n" + std::to_string(variant) + "_e%d.png");
+    }
+    for (int variant = 0; variant < 6; ++variant) {
+        runs.push_back({patterns[2 * variant].c_str(), 0, 4});      // cracks
+        runs.push_back({patterns[2 * variant + 1].c_str(), 2, 16}); // the burst
+    }
+
+    Stage stage;
+    loadAllSpriteSheets();
+    Coverage coverage;
+    // The rise eases out, so that its last frames differ in the glow of the charge alone.
+    constexpr int least = 1; // design pixels
+    std::vector<std::string> still;
+    for (const Run& run : runs) {
+        for (int number = run.first; number < run.last; ++number) {
+            const std::string one = numbered(run.pattern, number);
+            const std::string next = numbered(run.pattern, number + 1);
+            if (differingPixels(coverage, spriteFrame(one), spriteFrame(next)) < least)
+                still.push_back(one + " and " + next);
+        }
+    }
+    EXPECT_THAT(still, IsEmpty());
+    EXPECT_THAT(stage.events().missing, IsEmpty());
+}
 
 /// A place where a body's outline should be a picture's edge.
 struct Edge {
@@ -443,6 +509,18 @@ float lineOffset(Coverage& coverage, const std::vector<const Sprite*>& sprites, 
             last = along;
     }
     return (first + last) / 2;
+}
+
+TEST(ArenaArt, TheCameraOfTheSolidsPutsTheFloorWhereTheGameDoes) {
+    const Stage stage;
+    for (int y = 0; y <= arenaSize; ++y) {
+        for (int x = 0; x <= arenaSize; ++x) {
+            // Modelled where it stands, a floor point has no offset.
+            const Vec2 game = onFloor({x, y});
+            EXPECT_THAT(ArenaCamera::project({x, y}, {}), IsNear(game.x, game.y, 0.5f))
+                << x << ", " << y;
+        }
+    }
 }
 
 /// Seen from a side and from its opposite, with everything at rest and the cubes as laid.
