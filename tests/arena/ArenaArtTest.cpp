@@ -527,9 +527,9 @@ TEST(ArenaArt, TheCameraOfTheSolidsPutsTheFloorWhereTheGameDoes) {
 class SolidsStandWhereTheyCollide : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        // Cubes in rows apart enough that none hides another's near side.
+        // Cubes in rows apart enough that none hides another's near side, and at every angle.
         for (float y = 3; y <= 9; y += 3) {
-            for (float x = 1.5f; x <= 10.5f; x += 1.5f)
+            for (float x = 0.75f; x <= 11.25f; x += 0.75f)
                 stage.addCube({x, y}, 1);
         }
         stage.wait(2); // until they have landed
