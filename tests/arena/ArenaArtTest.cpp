@@ -64,9 +64,10 @@ std::set<std::string> strayFrames(const MatchView& view) {
     std::set<std::string> strays;
     for (const auto& [batch, plist] : batchSheets) {
         const Texture* texture = sheetOf(plist).texture;
+        const std::string sheet = plist;
         forEachSprite(view.batch(batch), [&](const Sprite& sprite) {
             if (sprite.frame().texture != texture)
-                strays.insert(sprite.frame().name + " in the batch of " + plist);
+                strays.insert(sprite.frame().name + " in the batch of " + sheet);
         });
     }
     return strays;
@@ -105,8 +106,13 @@ TEST(ArenaArt, EveryPictureLiesOnTheSheetOfItsBatch) {
         ArenaStage stage(sighting.options);
         for (int i = 0; i < 5; ++i)
             stage.addCube({4 + i, 6}, 1 + i % 3);
-        for (int i = 0; i < std::ssize(bonuses); ++i)
-            stage.addBonus(bonuses[i], {2.5f + i % 4 * 2.3f, 2.5f + i / 4 * 3.5f});
+        constexpr int perRow = 4;
+        for (int i = 0; i < std::ssize(bonuses); ++i) {
+            const int row = i / perRow;
+            const int column = i % perRow;
+            stage.addBonus(bonuses[i], {2.5f + static_cast<float>(column) * 2.3f,
+                                        2.5f + static_cast<float>(row) * 3.5f});
+        }
         stage.start();
         for (int corner = 0; corner < 4; ++corner)
             stage.launchBall(corner);
