@@ -45,10 +45,15 @@ def ball_shadow(colour):
     return canvas
 
 
+# The game draws the trail's dots at 1.4 to 1.9 times a ball's scale, centred on its floor point.
+TRAIL_RISE = 12  # canvas pixels: RISE over the scale of the dots nearest the ball
+
+
 def trail():
-    """The game puts it at the ball's floor point, so the dot sits high on its canvas."""
-    canvas = Canvas(32, 36, DENSITY)
-    canvas.wash(pool(16, 12, 16, WHITE, 0.4, squash=0.72))  # long, or a fast ball leaves beads
+    """The game puts it at the ball's floor point, so the dot sits high, behind the ball's middle."""
+    canvas = Canvas(32, 48, DENSITY)
+    x, y = canvas.centre
+    canvas.wash(pool(x, y - TRAIL_RISE, 16, WHITE, 0.4, squash=0.72))  # long, or a fast ball leaves beads
     return canvas
 
 
