@@ -50,10 +50,11 @@ TRAIL_RISE = 12  # canvas pixels: RISE over the scale of the dots nearest the ba
 
 
 def trail():
-    """The game puts it at the ball's floor point, so the dot sits high, behind the ball's middle."""
+    """The game puts it at the ball's floor point, so the dot sits high, behind the ball."""
     canvas = Canvas(32, 48, DENSITY)
     x, y = canvas.centre
-    canvas.wash(pool(x, y - TRAIL_RISE, 16, WHITE, 0.4, squash=0.72))  # long, or a fast ball leaves beads
+    # Long, or a fast ball leaves beads.
+    canvas.wash(pool(x, y - TRAIL_RISE, 16, WHITE, 0.4, squash=0.72))
     return canvas
 
 
