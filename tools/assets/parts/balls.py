@@ -11,14 +11,20 @@ from solids.sprites import FLOOR_SQUASH, METRE
 # End of the frames' names -> colour. A ball that no paddle has touched is white.
 COLOURS = {"": (214, 226, 244)} | {f"_{code}": side for code, side in enumerate(palette.SIDES)}
 RADIUS = 0.3 * METRE  # design pixels at size 1 on the near goal line
-RISE = 14  # of a ball's middle above its floor point
+# Of a ball's middle above its floor point, in canvas pixels. The camera sees a ball's middle from
+# 18 px above its floor point on the near goal line to 13 px on the far one, while the game shrinks
+# the picture to about half there: this splits the difference, at 2 px either way.
+RISE = 21
+# The game stands the picture on the floor point at 3/13 of its height, and the ball must fit above.
+BALL_HEIGHT = 65
+BALL_FLOOR = BALL_HEIGHT * 3 / 13
 DENSITY = 1  # balls are drawn at 0.3 to 0.75 of their size; more texels would only shimmer
 
 
 def ball(colour):
     """A glossy sphere, lit from within so that it is the brightest thing on the floor."""
-    canvas = Canvas(52, 52, DENSITY)
-    x, y = canvas.centre
+    canvas = Canvas(52, BALL_HEIGHT, DENSITY)
+    x, y = canvas.width / 2, BALL_HEIGHT - BALL_FLOOR - RISE
     outline = shapes.circle(x, y, RADIUS)
     canvas.fill(outline, radial(x - 3, y - 8, RADIUS * 1.32, lighter(colour, 0.8),
                                 (0.3, lighter(colour, 0.35)), (0.6, colour), darker(colour, 0.5)))
@@ -39,10 +45,16 @@ def ball_shadow(colour):
     return canvas
 
 
+# The game draws the trail's dots at 1.4 to 1.9 times a ball's scale, centred on its floor point.
+TRAIL_RISE = 12  # canvas pixels: RISE over the scale of the dots nearest the ball
+
+
 def trail():
-    """The game puts it at the ball's floor point, so the dot sits high on its canvas."""
-    canvas = Canvas(32, 36, DENSITY)
-    canvas.wash(pool(16, 12, 16, WHITE, 0.4, squash=0.72))  # long, or a fast ball leaves beads
+    """The game puts it at the ball's floor point, so the dot sits high, behind the ball."""
+    canvas = Canvas(32, 48, DENSITY)
+    x, y = canvas.centre
+    # Long, or a fast ball leaves beads.
+    canvas.wash(pool(x, y - TRAIL_RISE, 16, WHITE, 0.4, squash=0.72))
     return canvas
 
 
@@ -52,7 +64,7 @@ def bonus_carrier():
     x, y = canvas.width / 2, canvas.height * 29 / 45 - RISE
     canvas.wash(pool(x, y, 60, GOLD, 0.9))
     canvas.neon(canvas.area(shapes.star(x, y, 54, 13, 4)), lighter(GOLD, 0.5), 3)
-    canvas.paste(ball(GOLD), x, y, 1.1)
+    canvas.paste(ball(GOLD), x, y, 1.1, anchor=(0.5, 1 - (BALL_FLOOR + RISE) / BALL_HEIGHT))
     canvas.neon(canvas.outline(shapes.dashed_ring(x, y, 38, 4, 36), 3.5), GOLD, 2)
     canvas.neon(canvas.area(shapes.star(x, y + 1, 19, 8.5)), WHITE, 2, 0.5)
     return canvas
