@@ -2,10 +2,14 @@
 
 #include "core/CoreTest.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace quib {
 namespace {
+
+using testing::SizeIs;
 
 class LevelSettingsTest : public CoreTest {
 protected:
@@ -100,6 +104,76 @@ TEST_F(LevelSettingsTest, TheAutopilotDrawsOwnedPaddlesAndSharesOnlyTheBasicOne)
         seen.insert(ids.begin(), ids.end());
     }
     EXPECT_EQ(seen, (std::set{basicPaddle, magnetPaddle, shieldPaddle}));
+}
+
+/// A duel drawn by hand, one `lrand48` at a time, in the order that the game draws.
+struct DrawnDuel {
+    int balls = 0;
+    int cubeMap = noMap;
+    int bonusMap = noMap;
+    int launch = 0;
+    std::array<int, 3> opponents{};
+};
+
+DrawnDuel drawDuelByHand(int lockedPaddle) {
+    constexpr std::array startMaps{102, 104, 107, 101, 103, 105};
+    const auto draw = [](int count) { return static_cast<int>(lrand48() % count); };
+    DrawnDuel duel;
+    duel.balls = 3 + draw(4);
+    if (const int roll = draw(100); roll > 80) {
+        constexpr std::array firstMaps{50, 100, 150};
+        constexpr std::array mapCounts{1, 5, 2};
+        const int kind = draw(3);
+        duel.bonusMap = firstMaps[kind] + draw(mapCounts[kind]);
+    } else if (roll > 60) {
+        duel.cubeMap = startMaps[draw(6)];
+    }
+    duel.launch = draw(3);
+    for (int& opponent : duel.opponents) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int id = draw(paddleKindCount);
+            if (id != lockedPaddle &&
+                (id == basicPaddle || std::ranges::count(duel.opponents, id) == 0)) {
+                opponent = id;
+                break;
+            }
+        }
+    }
+    return duel;
+}
+
+template <class Ticket>
+std::vector<std::pair<float, float>> placesOf(const std::vector<Ticket>& tickets) {
+    std::vector<std::pair<float, float>> places;
+    for (const Ticket& ticket : tickets)
+        places.emplace_back(ticket.x, ticket.y);
+    return places;
+}
+
+// A seed repeats a match only while every draw keeps its place.
+TEST_F(LevelSettingsTest, AFreeGameDrawsBallsMapsLaunchAndOpponentsInThatOrder) {
+    constexpr int lockedPaddle = cubesDestroyerPaddle;
+    for (int paddle = basicPaddle + 1; paddle < lockedPaddle; ++paddle)
+        state().unlockShip(paddle);
+    std::set<std::pair<bool, bool>> mapsSeen;
+    for (int seed = 0; seed < 200; ++seed) {
+        SCOPED_TRACE(seed);
+        srand48(seed);
+        const DrawnDuel expected = drawDuelByHand(lockedPaddle);
+        srand48(seed);
+        const LevelSettings settings = freeGame(gameType::duel);
+
+        EXPECT_EQ(settings.getMaxNumOfBallsOnArena(), expected.balls);
+        EXPECT_EQ(placesOf(settings.getBoxMap()), placesOf(prepareBoxMap({expected.cubeMap, 75})));
+        EXPECT_EQ(placesOf(settings.getBonusMap()), placesOf(prepareBonusMap(expected.bonusMap)));
+        EXPECT_EQ(settings.isSpawnDouble(), expected.launch == 1);
+        EXPECT_EQ(settings.isSpawnOneByOne(), expected.launch == 2);
+        EXPECT_EQ(settings.getBallSpawnStepInterval(), expected.launch == 0 ? 3 : 4);
+        for (const int side : {rightSide, topSide, leftSide})
+            EXPECT_EQ(settings.getPaddleParams(side).id, expected.opponents[side - rightSide]);
+        mapsSeen.emplace(expected.cubeMap != noMap, expected.bonusMap != noMap);
+    }
+    EXPECT_THAT(mapsSeen, SizeIs(3)); // cubes, bonuses and an empty field all came up
 }
 
 TEST_F(LevelSettingsTest, FreeGamesVaryAsTheirTypeAllows) {
