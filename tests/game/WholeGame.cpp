@@ -4,11 +4,16 @@
 #include "support/PaddleBot.h"
 #include "support/Stage.h"
 
+#include <algorithm>
+
 namespace quib {
 namespace {
 
 constexpr float longestMatch = 600; // seconds
 constexpr int framesBetweenShots = 45;
+/// The bots make up their minds twice a second, as a player who is no expert does. One that looked
+/// in every frame would win every level at the first try, and a lost match would never be seen.
+constexpr int framesBetweenLooks = 30;
 
 } // namespace
 
@@ -23,7 +28,8 @@ MatchReport playMatch(Playtest& game) {
         game,
         [&] {
             for (PaddleBot& bot : bots) {
-                bot.play();
+                if (frame % framesBetweenLooks == 0)
+                    bot.play();
                 if (frame % framesBetweenShots == 0)
                     bot.useFeature();
             }
@@ -31,6 +37,8 @@ MatchReport playMatch(Playtest& game) {
             return game.match()->state != matchState::playing;
         },
         longestMatch);
+    // A finger left down would make the next match deaf to the bots' next touch.
+    std::ranges::for_each(bots, &PaddleBot::liftFinger);
 
     const MatchReport result = *game.match();
     waitUntil(
