@@ -98,12 +98,23 @@ private:
     std::array<Vec2, fingerCount> m_points{};
 };
 
-/// Whether a patient player gets back to the first screen, with nothing over it.
+/// Whether the first screen is up and answers: a screen left deaf after a transition shows as well.
+bool answersAtHome(Playtest& game) {
+    if (!game.shows("advButton.png"))
+        return false;
+    press(game, "advButton.png");
+    if (!game.shows("ADVENTURE"))
+        return false;
+    press(game, "backButton.png");
+    return game.shows("advButton.png");
+}
+
+/// Whether a patient player gets back to the first screen, or out of the game.
 bool findsTheWayHome(Playtest& game) {
     constexpr int mostSteps = 80;
     for (int step = 0; step < mostSteps; ++step) {
         settle(game);
-        if (game.hasEnded() || game.shows("advButton.png"))
+        if (game.hasEnded() || answersAtHome(game))
             return true;
         if (game.shows("EXIT GAME?"))
             game.tap("YES");
