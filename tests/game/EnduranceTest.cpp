@@ -22,11 +22,15 @@ long heapBytes() {
 #endif
 }
 
+/// With the feature fired now and then: a magnet holds balls on joints of its own.
 void playFor(Playtest& game, int frames) {
+    constexpr int framesBetweenShots = 45;
     beginPlay(game);
     PaddleBot bot(game, playerOne);
     for (int frame = 0; frame < frames; ++frame) {
         bot.play();
+        if (frame % framesBetweenShots == 0)
+            bot.useFeature();
         game.frames(1);
     }
     bot.liftFinger();
@@ -56,7 +60,7 @@ void expectNoGrowth(Playtest& game, int rounds, const std::function<void()>& rou
 TEST(EnduranceTest, NothingGrowsOverTwoHundredRestarts) {
     constexpr int cubeLevel = 7; // with a map and bonuses, and too few balls to outgrow the pool
     const TemporaryFolder folder;
-    Playtest game({.storePath = writeVeteransStore(folder)});
+    Playtest game({.storePath = writeVeteransStore(folder, magnetPaddle)});
     waitOutLogo(game);
     startAdventureLevel(game, cubeLevel);
 

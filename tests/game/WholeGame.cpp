@@ -47,13 +47,15 @@ MatchReport playMatch(Playtest& game) {
     return result;
 }
 
-std::string writeVeteransStore(const TemporaryFolder& folder) {
+std::string writeVeteransStore(const TemporaryFolder& folder, int paddle) {
     constexpr int coins = 210'000;
     const Stage stage({.storePath = folder.path("save")});
     GameState& state = *GameState::GetInstance();
     for (int level = 2; level <= levelCount; ++level)
         state.setLevelOpen(adventureWorld, level);
     state.addToBalance(coins);
+    state.unlockShip(paddle);
+    state.setPlayerShip(playerOne, paddle);
     return folder.path("save");
 }
 

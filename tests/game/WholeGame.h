@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PaddlesSettings.h"
 #include "support/MenuWalk.h"
 #include "support/TemporaryFolder.h"
 
@@ -9,7 +10,8 @@ namespace quib {
 /// stood when it was decided, and throws `std::runtime_error` if that never comes.
 MatchReport playMatch(Playtest& game);
 
-/// A store with every level open and coins for every paddle. Gives its path.
-std::string writeVeteransStore(const TemporaryFolder& folder);
+/// A store with every level open, coins for every paddle, and `paddle` bought and chosen. Gives
+/// its path.
+std::string writeVeteransStore(const TemporaryFolder& folder, int paddle = basicPaddle);
 
 } // namespace quib
