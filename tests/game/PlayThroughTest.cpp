@@ -153,7 +153,8 @@ struct FreeGame {
 
 class FreeGameTest : public testing::TestWithParam<FreeGame> {};
 
-// With the asset folder gone once the match has loaded, any later load would be reported missing.
+// With the asset folder gone once the match has loaded, any later load would be reported missing;
+// and a sheet that waited for its first drawing would add to the textures.
 TEST_P(FreeGameTest, EndsByItsRulesAndLoadsNothingOnTheWay) {
     const TemporaryFolder assets;
     assets.linkAssets();
@@ -163,9 +164,11 @@ TEST_P(FreeGameTest, EndsByItsRulesAndLoadsNothingOnTheWay) {
     EXPECT_EQ(state().isSplitScreen(), GetParam().secondSide != noSide);
     game.draw();
     std::filesystem::remove_all(assets.path());
+    const std::size_t textureBytes = game.stats().textureBytes;
 
     const MatchReport result = playMatch(game);
     game.draw();
+    EXPECT_EQ(game.stats().textureBytes, textureBytes);
     EXPECT_EQ(result.type, GetParam().type);
     EXPECT_EQ(result.winner, winnerByTheRules(result));
     leaveMatch(game);
