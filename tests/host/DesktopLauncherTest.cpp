@@ -108,9 +108,13 @@ TEST_F(DesktopLauncherTest, PlaysFromTheLogoIntoAMatchAndQuits) {
     const Vec2 low{width / 2, 60};
     const Vec2 lowRight{width * 2 / 3, 60};
 
+    const std::string placeWindow =
+        "search --name '^Quib Tosk$' windowmove 0 0 windowsize 100% 100% windowfocus";
+    constexpr float logoShown = 0.5f; // seconds, well inside the loading that the logo covers
+    guide.wait(logoShown);
+    ASSERT_TRUE(reach({"logo.jpg"}, placeWindow));
     waitOutLogo(guide);
-    ASSERT_TRUE(reach({"fgButton.png"}, "search --name '^Quib Tosk$' windowmove 0 0 windowsize "
-                                        "100% 100% windowfocus"));
+    ASSERT_TRUE(reach({"fgButton.png"}, placeWindow));
     ASSERT_TRUE(reach({"START"}, click("advButton.png")));
 
     // The same spot starts the level, leaves the loading screen and closes the tutorial.
