@@ -246,15 +246,24 @@ TEST(Splits, AllBallsSplitOnceButForThoseInTheAirOrJustSplit) {
 }
 
 TEST(Splits, ARequestIsDroppedWhenAnotherSplitHasTakenItsBall) {
-    ArenaStage stage;
-    // With the pool empty, a ball that has been split comes straight back as a piece of the next.
-    for (int i = 0; i < 20; ++i)
-        stage.addBall(glm::ivec2(3 + i % 5, 4 + i / 5), {9, 0});
-    stage.frames(2);
-    stage.world().balls().front()->setAppliedBonusOptions(splitter(bonusType::ringSplit, 10));
-    stage.world().balls().back()->setAppliedBonusOptions(splitter(bonusType::allBallsSplit, 2));
-    stage.world().Step(0);
-    EXPECT_EQ(stage.world().balls().size(), 40);
+    // The newest ball's request comes first, and its split of all balls takes the oldest off the
+    // arena. With the pool empty, that ball comes straight back as a piece; else it stays parked.
+    const struct {
+        int balls;
+        std::size_t afterwards;
+    } cases[] = {{20, 40}, {2, 4}};
+    for (const auto& [balls, afterwards] : cases) {
+        ArenaStage stage;
+        for (int i = 0; i < balls; ++i)
+            stage.addBall(glm::ivec2(3 + i % 5, 4 + i / 5), {9, 0});
+        stage.frames(2);
+        stage.world().balls().front()->setAppliedBonusOptions(splitter(bonusType::ringSplit, 10));
+        stage.world().balls().back()->setAppliedBonusOptions(splitter(bonusType::allBallsSplit, 2));
+        stage.world().Step(0);
+        EXPECT_EQ(stage.world().balls().size(), afterwards) << balls;
+        for (const Ball* ball : stage.world().balls())
+            EXPECT_LT(glm::distance(ball->position(), arenaCentre), 6.5f) << balls;
+    }
 }
 
 /// Has player one's magnet catch a ball and bring it to rest.
