@@ -59,6 +59,7 @@ void Ball::cornerLaunchBall(const ballSpawnOptions& options, const bonusParam& b
     enterPlay(options);
     m_flight.inLaunchArc = true;
     m_flight.beforeFirstApex = true;
+    m_flight.trailGrowing = true;
     m_flight.carriedBonus = bonus;
     m_body->SetLinearDamping(launchDamping);
 
@@ -106,7 +107,7 @@ void Ball::updateSpritePosition() {
     showToucher();
     m_flight.height = m_bounce.getCurrentBallBounceHeightByAccumulatedTime();
     for (BallSprites& sprites : m_sprites)
-        sprites.update(position(), m_flight.height, m_flight.size);
+        sprites.update(position(), m_flight.height, m_flight.size, m_flight.trailGrowing);
 
     if (m_flight.beforeFirstApex && m_bounce.isPastFirstApex())
         passFirstApex();
@@ -226,6 +227,8 @@ void Ball::passFirstApex() {
     setBaseSpeeds(m_flight.baseMinSpeed * bonusSpeedFactor,
                   m_flight.baseMaxSpeed * bonusSpeedFactor);
     m_flight.bonusTimeFactor = bonus.locationFactorB;
+    // The bonus takes the trail's place for good.
+    m_flight.trailGrowing = false;
     for (BallSprites& sprites : m_sprites)
         sprites.showCarriedBonus();
 }

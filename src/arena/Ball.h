@@ -125,6 +125,7 @@ private:
         int freshUpdatesLeft = 0;
         bool inLaunchArc = false;
         bool beforeFirstApex = false;
+        bool trailGrowing = false; ///< In all views at once.
         bool outOfGame = false;
     };
 

@@ -62,7 +62,6 @@ void BallSprites::showLaunch(Vec2 point, float heightScale, int trailDelay) {
     m_arcSprite->setVisible(true);
     m_heightScale = heightScale;
     m_trailDelay = trailDelay;
-    m_trailGrowing = true;
 }
 
 void BallSprites::showOnField(Vec2 point) {
@@ -96,7 +95,7 @@ void BallSprites::setColor(int colorCode) {
         dot->setColor(color.trail);
 }
 
-void BallSprites::update(Vec2 point, float height, float size) {
+void BallSprites::update(Vec2 point, float height, float size, bool& trailGrowing) {
     const float viewportLift = updateTrail(point, height);
     const float viewportScale = std::min(m_viewportPoint.scale, 1.0f);
     // A ball stays round where the view's axes are scaled unequally.
@@ -116,8 +115,8 @@ void BallSprites::update(Vec2 point, float height, float size) {
         };
         m_trailSprites[dot]->setScale({axisScale(m_view->scale().x), axisScale(m_view->scale().y)});
     }
-    if (m_trailGrowing)
-        growTrail();
+    if (trailGrowing)
+        growTrail(trailGrowing);
 
     m_shadowSprite->setPosition(m_view->place(m_viewportPoint));
     m_shadowSprite->setScale(scale * shadowScale);
@@ -149,16 +148,15 @@ void BallSprites::gatherAt(Vec2 point) {
 }
 
 void BallSprites::showTrail(bool shown) {
-    m_trailGrowing = false;
     for (Sprite* dot : m_trailSprites)
         dot->setVisible(shown);
 }
 
-void BallSprites::growTrail() {
+void BallSprites::growTrail(bool& trailGrowing) {
     if (m_trailDelay-- > 0)
         return;
     (*std::ranges::find(m_trailSprites, false, &Sprite::isVisible))->setVisible(true);
-    m_trailGrowing = !m_trailSprites.back()->isVisible();
+    trailGrowing = !m_trailSprites.back()->isVisible();
 }
 
 } // namespace quib

@@ -10,7 +10,8 @@ public:
     /// All hidden.
     explicit BallSprites(const MatchView& view);
 
-    /// White, and above everything on the field. The trail grows after `trailDelay` updates.
+    /// White, and above everything on the field. The trail starts to grow after `trailDelay`
+    /// updates.
     void showLaunch(Vec2 point, float heightScale, int trailDelay);
     /// White, with its whole trail drawn together at `point`.
     void showOnField(Vec2 point);
@@ -22,7 +23,10 @@ public:
 
     /// In the colour of a side or its team.
     void setColor(int colorCode);
-    void update(Vec2 point, float height, float size);
+    /// While `trailGrowing`, also shows one more dot of the trail. The ball's views share the flag,
+    /// and the first to show its last dot ends the growth in all of them: so a second view keeps
+    /// its trail one dot short.
+    void update(Vec2 point, float height, float size, bool& trailGrowing);
     /// All that a sub-step needs which is not drawn. Returns the ball's lift in design pixels.
     float updateTrail(Vec2 point, float height);
     /// Sorts the ball by the depth of its last update.
@@ -33,7 +37,7 @@ private:
 
     void gatherAt(Vec2 point);
     void showTrail(bool shown);
-    void growTrail();
+    void growTrail(bool& trailGrowing);
 
     const MatchView* m_view;
     Sprite* m_fieldSprite;
@@ -45,7 +49,6 @@ private:
     Vec2 m_position{0.0f};           // of the ball, in the view
     float m_heightScale = 1;
     int m_trailDelay = 0;
-    bool m_trailGrowing = false;
 };
 
 } // namespace quib

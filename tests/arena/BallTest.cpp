@@ -33,6 +33,16 @@ TEST(Ball, GrowsItsTrailAndItsSize) {
     EXPECT_FLOAT_EQ(ball.getHeight(), 0.75f * 30);
 }
 
+TEST(Ball, InASplitScreenStartsItsTrailEarlierAndEndsItOneDotShortInTheSecondView) {
+    ArenaStage stage({.secondSide = topSide});
+    stage.start();
+    stage.launchBall(0);
+    stage.frames(1);
+    EXPECT_EQ(countShownByPrefix(stage, "ballTrace"), 2);
+    stage.frames(29);
+    EXPECT_EQ(countShownByPrefix(stage, "ballTrace"), 14 + 13);
+}
+
 TEST(Ball, ACarriedBonusReplacesTheTrailFromTheFirstApexOn) {
     ArenaStage stage;
     stage.launchBonus(bonusType::coins, 0, 4);
