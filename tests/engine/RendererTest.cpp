@@ -155,6 +155,17 @@ TEST_F(RendererTest, ProgressUncoversClockwiseOrFromTheTop) {
     EXPECT_EQ(sample(), "RG.. .... .... .... ");
 }
 
+TEST_F(RendererTest, TheSceneListsOnlyWhatIsDrawn) {
+    auto* dial = put<ProgressTimer>("full", ProgressTimer::Shape::radial);
+    put<Sprite>("no such frame");
+    EXPECT_EQ(sample(), ".... .... .... .... ");
+    EXPECT_TRUE(stage.scene().empty());
+
+    dial->setPercentage(50);
+    ASSERT_EQ(stage.scene().size(), 1u);
+    EXPECT_EQ(stage.scene()[0].name, "full");
+}
+
 TEST_F(RendererTest, EdgesAndPatchesLeaveNoFringeOrSeam) {
     // Whatever is drawn in white on white must leave every pixel white.
     Sprite* paper = put<Sprite>("full");

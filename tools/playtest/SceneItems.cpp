@@ -16,6 +16,9 @@ public:
     explicit Lister(Vec2 surfaceSize) : m_surface{{}, surfaceSize}, m_visible(m_surface) {}
 
     void paint(const Sprite& sprite, const Transform& toSurface) override {
+        // A stand-in for a frame or picture that could not be loaded draws nothing.
+        if (!sprite.frame().texture)
+            return;
         const Rect box = toSurface.bounds({{}, sprite.contentSize()});
         if (const auto* label = dynamic_cast<const BitmapLabel*>(sprite.parent()))
             list(*label, {"", label->text(), box, sprite.opacity()});
@@ -24,7 +27,8 @@ public:
     }
 
     void paint(const ProgressTimer& timer, const Transform& toSurface) override {
-        paint(static_cast<const Sprite&>(timer), toSurface);
+        if (timer.percentage() > 0)
+            paint(static_cast<const Sprite&>(timer), toSurface);
     }
 
     void paint(const TextLabel& label, const Transform& toSurface) override {
