@@ -34,10 +34,14 @@ std::vector<TileMapObject> readTileMapObjects(std::string_view fileName,
 
         const std::string name(groupName);
         const pugi::xml_node map = document.child("map");
+        if (!map)
+            throw std::runtime_error("not a tile map");
         const pugi::xml_node group =
             map.find_child_by_attribute("objectgroup", "name", name.c_str());
+        // The file itself is whole, and each group that it lacks is a failure of its own.
         if (!group)
-            throw std::runtime_error("it has no object group " + name);
+            return Engine::get().assets().reportMissing(std::string(fileName) + " " + name,
+                                                        "there is no such object group");
 
         const float mapHeight = number(map, "height") * number(map, "tileheight");
         for (const pugi::xml_node object : group.children("object"))

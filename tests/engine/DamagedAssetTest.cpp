@@ -86,6 +86,16 @@ TEST_P(DamagedAssetTest, GetsOneLineAndAHarmlessStandIn) {
     EXPECT_LE(playWith(whole.substr(0, whole.size() / 2)).size(), 1u);
 }
 
+TEST(TileMapTest, EachMissingGroupGetsItsOwnLine) {
+    Stage stage;
+    ErrorLines errors;
+    for (const char* group : {"map_1000", "map_1001", "map_1000"})
+        EXPECT_THAT(readTileMapObjects("maps.tmx", group), ElementsAre());
+    EXPECT_THAT(readTileMapObjects("maps.tmx", "map_7"), testing::Not(ElementsAre()));
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("maps.tmx map_1000"), HasSubstr("map_1001")));
+    EXPECT_THAT(stage.events().missing, ElementsAre("maps.tmx map_1000", "maps.tmx map_1001"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , DamagedAssetTest,
     testing::Values(Asset{"countdwn.plist", useSheet}, Asset{"countdwn.png", useSheet},
