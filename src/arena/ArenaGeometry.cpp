@@ -32,11 +32,6 @@ constexpr float nearZOrder = 111;
 constexpr float zOrdersPerMetre = 8.333333f;
 constexpr int farZOrder = 11;
 
-/// An identifier that names no side or corner has no place of its own.
-bool isSide(int id) {
-    return id >= 0 && id < sideCount;
-}
-
 } // namespace
 
 Vec2 getCornerCoordinatesById(int corner) {

@@ -236,7 +236,7 @@ void PhContactListener::ballMeetsBonus(Ball& ball, Bonus& bonus, b2Contact& cont
 }
 
 bool PhContactListener::isPlayerActive(int side) const {
-    return side >= 0 && side < sideCount && !m_sidePaddles[side]->isPlayerOutOfGame();
+    return isSide(side) && !m_sidePaddles[side]->isPlayerOutOfGame();
 }
 
 void PhContactListener::report(void (ArenaEvents::*event)(int), int side) {

@@ -25,6 +25,11 @@ constexpr int relativeSide(int side, int viewerSide) {
     return (side - viewerSide + sideCount) % sideCount;
 }
 
+/// Whether a number names a side (or a corner), and can index a `PerSide`.
+constexpr bool isSide(int id) {
+    return id >= 0 && id < sideCount;
+}
+
 constexpr bool isLeftOrRight(int side) {
     return side == leftSide || side == rightSide;
 }

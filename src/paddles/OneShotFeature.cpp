@@ -17,7 +17,7 @@ OneShotFeature::OneShotFeature(const FeatureContext& context, const shipParamete
     for (const MatchView& view : views()) {
         m_rings.push_back({&view});
         // The last ring comes first, so that the one that sets off first is drawn in front.
-        std::array<Sprite*, 4>& sprites = m_rings.back().sprites;
+        auto& sprites = m_rings.back().sprites;
         for (std::size_t ring = sprites.size(); ring-- > 0;)
             sprites[ring] = addFloorSprite(view, ringZOrder, "imp");
     }
