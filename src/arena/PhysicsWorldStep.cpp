@@ -17,9 +17,6 @@ namespace {
 constexpr float subStepSeconds = 1.0f / 60.0f;
 /// The time of any further sub-steps is dropped, so that a slow frame cannot cause a slower one.
 constexpr int maxSubSteps = 5;
-/// In sub-steps. A frame of 15 must not round down to 14: what is left over is added to the balls'
-/// arcs in every frame, so they would jump twice as fast from then on.
-constexpr float roundingSlack = 1e-4f;
 constexpr int velocityIterations = 6;
 constexpr int positionIterations = 1;
 
@@ -37,7 +34,7 @@ void PhysicsWorld::Step(float dt) {
         bonus->bonusUpdate(dt);
 
     m_stepAccumulator += dt;
-    const auto due = static_cast<int>(m_stepAccumulator / subStepSeconds + roundingSlack);
+    const auto due = static_cast<int>(m_stepAccumulator / subStepSeconds);
     m_stepAccumulator =
         std::max(m_stepAccumulator - static_cast<float>(due) * subStepSeconds, 0.0f);
     for (int left = std::min(due, maxSubSteps); left > 0; --left)
@@ -45,8 +42,11 @@ void PhysicsWorld::Step(float dt) {
     m_dynamicsWorld->ClearForces();
 
     walkBodies(Walk::renderPartStep);
+    // The arcs run on simulated time alone: what is left in the accumulator is played by a later
+    // sub-step, and passing it here as well would count it again in every frame. The update still
+    // counts for a ball fresh from a split, whose grace is a number of updates.
     for (Ball* ball : balls())
-        ball->ballUpdate(m_stepAccumulator);
+        ball->ballUpdate(0);
 }
 
 void PhysicsWorld::subStep(Walk walk) {

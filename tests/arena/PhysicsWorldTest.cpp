@@ -5,6 +5,7 @@
 
 #include <box2d/b2_world.h>
 #include <set>
+#include <span>
 
 namespace quib {
 namespace {
@@ -81,6 +82,49 @@ TEST(Step, RunsWholeSubStepsAndAtMostFive) {
         const float before = ball.position().x;
         stage.world().Step(dt);
         EXPECT_NEAR(ball.position().x - before, subSteps * 9 / 60.0, 1e-4) << dt;
+    }
+}
+
+TEST(Step, TakesNoSubStepThatHasNotFullyPassed) {
+    // A sub-step is a little longer than 1/60 s, so half a second holds only 29 of them: the
+    // 30th is still due when another 0.01 s has passed.
+    ArenaStage stage;
+    const Ball& ball = stage.addBall({3, 6}, {9, 0});
+    stage.world().Step(0.5f);
+    const float before = ball.position().x;
+    stage.world().Step(0.01f);
+    EXPECT_NEAR(ball.position().x - before, 9 / 60.0, 1e-4);
+}
+
+/// Plays frames of the given lengths, over and over, until the ball has landed. Returns the time
+/// played by then. No frame may be longer than five sub-steps, whose time is dropped.
+float timeToLand(std::span<const float> frameSeconds) {
+    ArenaStage stage;
+    stage.stopStepping();
+    const Ball& ball = stage.launchBall(0);
+    float played = 0;
+    for (std::size_t frame = 0; ball.inLaunchArc() && played < 5; ++frame) {
+        const float dt = frameSeconds[frame % frameSeconds.size()];
+        stage.world().Step(dt);
+        played += dt;
+    }
+    EXPECT_FALSE(ball.inLaunchArc());
+    return played;
+}
+
+TEST(Step, LandsALaunchAfterTheSameTimeWhateverTheFrames) {
+    const std::vector<float> wholeFrames{frameInterval};
+    const float steady = timeToLand(wholeFrames);
+    const std::vector<std::vector<float>> framings{
+        {0.025f, frameInterval, frameInterval, frameInterval, frameInterval, frameInterval},
+        {0.01f},
+        {0.02f, 0.013f},
+        {0.07f, 0.004f},
+    };
+    for (const std::vector<float>& framing : framings) {
+        // The landing is seen in the last sub-step of a frame, so it may show one frame late.
+        const float longest = *std::ranges::max_element(framing);
+        EXPECT_NEAR(timeToLand(framing), steady, longest + frameInterval) << framing.front();
     }
 }
 
