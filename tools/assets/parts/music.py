@@ -18,6 +18,7 @@ SECTION = 8 * BAR
 LOUDNESS = -18  # dB over the loudest section; the game plays music at half volume
 CEILING = dsp.gain(-2)
 LOOP_SEAM = 0.02  # seconds of fade at the end, where the loop starts again
+LOOP_REST = 0.01  # seconds of silence after that fade, the last of the loop
 MP3_QUALITY = -3.2  # a variable bit rate: only then does SoX record the padding for a gapless loop
 
 # Name: the bass note, and the notes of the pad.
@@ -200,8 +201,13 @@ def mastered(music):
     music = dsp.filtered(music, "highpass", 30)
     music *= dsp.gain(LOUDNESS - dsp.loudness(music, SECTION * STEP))
     # The game's decoder drops the encoder's padding, so the last beat runs into the first kick:
-    # both ends only close in a few milliseconds, without the dip that a long fade leaves.
-    return dsp.faded(CEILING * np.tanh(music / CEILING), attack=0.004, release=LOOP_SEAM)
+    # both ends only close in a few milliseconds, without the dip that a long fade leaves. A fade
+    # that ran to the last sample would still be at half level 10 ms before it; the rest after it
+    # keeps only the encoder's smear, some 60 dB down, so the loop closes on silence.
+    rest = dsp.samples(LOOP_REST)
+    music = CEILING * np.tanh(music[:, :-rest] / CEILING)
+    music = dsp.faded(music, attack=0.004, release=LOOP_SEAM)
+    return np.pad(music, ((0, 0), (0, rest)))
 
 
 def main():
