@@ -128,6 +128,7 @@ void ContextMenuPaddles::onEnterAlt() {
 
 void ContextMenuPaddles::onExitAlt() {
     m_carousel->close();
+    putOutHighlights();
     m_slidesIn = false;
 }
 
@@ -150,6 +151,18 @@ void ContextMenuPaddles::glowPaddleItemIndex(int paddle) {
         sprite->setOpacity(0);
         sprite->runAction({act::show(), act::delay(highlightDelay), act::fadeIn(highlightRise),
                            act::delay(highlightHold), act::fadeOut(highlightFade), act::hide()});
+    }
+}
+
+/// Leaving stops a flash where it stands, perhaps at full strength, and nothing but the next flash
+/// of that paddle would clear it: until then its colours would be drawn twice over.
+void ContextMenuPaddles::putOutHighlights() {
+    for (const Card& card : m_cards) {
+        for (Sprite* sprite : card.highlights) {
+            sprite->stopAllActions();
+            sprite->setOpacity(0);
+            sprite->setVisible(false);
+        }
     }
 }
 

@@ -38,6 +38,7 @@ private:
     void addCard(int paddle);
     void updatePaddleStatesOnEnter();
     void glowPaddleItemIndex(int paddle);
+    void putOutHighlights();
     void onPaddleConfirmedCallback(int paddle);
 
     OwnerCallback<int, int> m_onChosen;

@@ -3,6 +3,8 @@
 #include "UiStage.h"
 #include "core/GameState.h"
 #include "core/PaddlesSettings.h"
+#include "support/MatchStage.h"
+#include "support/MenuWalk.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +63,64 @@ TEST_F(ContextMenuPaddlesTest, NamesThePlayerOnlyInSplitScreen) {
     openFor(playerTwo);
     EXPECT_TRUE(stage.shows("Player 2"));
     EXPECT_NEAR(stage.find("CHOOSE PADDLE").value().centre().y, titleY + 20, 0.01f);
+}
+
+bool isPaddleColour(std::string_view name) {
+    using enum PaddleFrameSet;
+    for (int paddle = 0; paddle < paddleKindCount; ++paddle) {
+        const shipParameters ship = PaddlesSettings::getShipParameters(paddle);
+        for (const PaddleFrameSet set : {highlightFront, highlightBack})
+            if (name == ship.frameName(set, PaddleViewKind::own))
+                return true;
+    }
+    return false;
+}
+
+/// A highlight lies on a paddle's colours with the same frame and box: nothing else doubles them.
+bool showsAHighlight(Playtest& game) {
+    const std::vector<SceneItem> items = game.scene();
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const bool doubled = std::any_of(items.begin(), item, [&](const SceneItem& below) {
+            return below.name == item->name && below.box == item->box;
+        });
+        if (doubled && isPaddleColour(item->name))
+            return true;
+    }
+    return false;
+}
+
+/// From a menu with the paddle button, it leaves the chooser at the height of a flash and opens it
+/// again.
+void leaveDuringAFlashAndReopen(Playtest& game) {
+    game.tap("menuPaddleFrame0.png");
+    game.wait(0.45f); // the entrance is over and the player's paddle has begun to flash
+    game.tap(PaddlesSettings::getShipParameters(impulsePaddle).title);
+    game.wait(0.5f);
+    EXPECT_TRUE(showsAHighlight(game)) << "the flash is at its height";
+    press(game, "CANCEL");
+
+    game.tap("menuPaddleFrame0.png");
+    game.wait(0.2f); // the paddle slides in, and flashes only once it is there
+}
+
+TEST(ContextMenuPaddlesInMenus, LeavingDuringAFlashLeavesNoHighlightForTheNextOpening) {
+    {
+        SCOPED_TRACE("main menu");
+        Playtest game;
+        waitOutLogo(game);
+        openAdventure(game);
+        leaveDuringAFlashAndReopen(game);
+        EXPECT_FALSE(showsAHighlight(game));
+    }
+    {
+        SCOPED_TRACE("pause menu");
+        MatchStage game;
+        game.start();
+        game.waitUntil([&] { return game.shows("pauseButton.png"); });
+        press(game, "pauseButton.png");
+        leaveDuringAFlashAndReopen(game);
+        EXPECT_FALSE(showsAHighlight(game));
+    }
 }
 
 } // namespace
