@@ -236,7 +236,8 @@ void GameState::setPlayerShip(int player, int paddleId) {
 }
 
 bool GameState::isShipUnlocked(int paddleId) const {
-    return m_storage.getBool(key(IS_PADDLE_NUM_OPEN, paddleId));
+    // Nobody buys the basic paddle, so a store that lost its line would offer it for 0 coins.
+    return paddleId == basicPaddle || m_storage.getBool(key(IS_PADDLE_NUM_OPEN, paddleId));
 }
 
 void GameState::unlockShip(int paddleId) {

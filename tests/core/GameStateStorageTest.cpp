@@ -83,6 +83,15 @@ TEST_F(GameStateStorageTest, ImpossibleStoredValuesReadAsPossibleOnes) {
     EXPECT_TRUE(state().isLevelOpen(world, 1));
 }
 
+TEST_F(GameStateStorageTest, TheBasicPaddleIsOwnedWhateverTheStoreSays) {
+    for (const std::string line : {"", "key13_0=0\n", "key13_0=yes\n"}) {
+        restartWithStore("key1=78\n" + line);
+        EXPECT_TRUE(state().isShipUnlocked(basicPaddle)) << line;
+        // At 0 coins nothing is within reach, so the hint must not point at the paddle shop.
+        EXPECT_FALSE(state().shouldPaddlesMenuBeVisited()) << line;
+    }
+}
+
 TEST_F(GameStateStorageTest, SumsStopAtTheLargestInt) {
     for (const int level : {1, 2}) {
         state().addToBalance(INT_MAX - 1);
