@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 
 namespace quib {
@@ -93,10 +94,19 @@ void resetWorld(Storage& storage, int world) {
 } // namespace
 
 void GameState::resetStorageUnlessStamped() {
-    if (m_storage.getInteger(SETTINGS_ARE_STORED) == m_edition.settingsStamp)
+    const std::optional<int> stamp = m_storage.find(SETTINGS_ARE_STORED);
+    if (stamp == m_edition.settingsStamp)
         return;
-    m_storage.keepDamagedCopy("it does not bear this edition's stamp");
-    initStorageWithDeafults();
+    if (stamp) {
+        m_storage.keepDamagedCopy("it does not bear this edition's stamp");
+        initStorageWithDeafults();
+    } else if (m_storage.empty()) {
+        initStorageWithDeafults(); // a first start
+    } else {
+        // A lost or garbled stamp among good lines is damage, not another edition: the progress
+        // stays. A garbled one has already been reported with the other damaged lines.
+        m_storage.keepDamagedCopy("its stamp line is missing and is written anew");
+    }
     save(m_storage, SETTINGS_ARE_STORED, m_edition.settingsStamp);
 }
 
@@ -236,7 +246,8 @@ void GameState::setPlayerShip(int player, int paddleId) {
 }
 
 bool GameState::isShipUnlocked(int paddleId) const {
-    return m_storage.getBool(key(IS_PADDLE_NUM_OPEN, paddleId));
+    // Nobody buys the basic paddle, so a store that lost its line would offer it for 0 coins.
+    return paddleId == basicPaddle || m_storage.getBool(key(IS_PADDLE_NUM_OPEN, paddleId));
 }
 
 void GameState::unlockShip(int paddleId) {

@@ -13,9 +13,13 @@ Storage::Storage(std::string path) : m_path(std::move(path)) {
         load();
 }
 
-int Storage::getInteger(std::string_view key, int fallback) const {
+std::optional<int> Storage::find(std::string_view key) const {
     const auto found = m_values.find(key);
-    return found == m_values.end() ? fallback : found->second;
+    return found == m_values.end() ? std::nullopt : std::optional(found->second);
+}
+
+int Storage::getInteger(std::string_view key, int fallback) const {
+    return find(key).value_or(fallback);
 }
 
 bool Storage::getBool(std::string_view key, bool fallback) const {
@@ -70,6 +74,10 @@ void Storage::load() {
 }
 
 bool Storage::parse(std::string_view text) {
+    // Some editors put a byte-order mark before the first key; it is no part of the key.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     bool whole = true;
     for (std::string_view line : split(text, '\n')) {
         const std::vector<std::string_view> fields = split(trim(line), '=');

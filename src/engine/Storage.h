@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ public:
     /// With an empty path the values live in memory only.
     explicit Storage(std::string path);
 
+    /// Nothing if the key has no line, or only one that did not parse.
+    std::optional<int> find(std::string_view key) const;
+    /// Whether no line at all was understood or set.
+    bool empty() const { return m_values.empty(); }
     int getInteger(std::string_view key, int fallback = 0) const;
     bool getBool(std::string_view key, bool fallback = false) const;
     void setInteger(std::string_view key, int value);

@@ -1,13 +1,20 @@
 #include "core/CoreTest.h"
 #include "core/PaddlesSettings.h"
+#include "support/ErrorLines.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace quib {
 namespace {
 
 using GameStateStorageTest = CoreTest;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
 constexpr int world = adventureWorld;
 
 TEST_F(GameStateStorageTest, AFirstStartStoresTheDefaults) {
@@ -61,14 +68,34 @@ TEST_F(GameStateStorageTest, ProgressSurvivesARestartButTheMatchChoicesDoNot) {
     EXPECT_EQ(state().getCurrentLevel(), 1);
 }
 
-TEST_F(GameStateStorageTest, AStoreWithoutTheStampIsResetAndKeptAsACopy) {
-    for (const std::string stamp : {"key1=459\n", "key1=7?\n", ""}) {
+TEST_F(GameStateStorageTest, AStoreWithAnotherEditionsStampIsResetAndKeptAsACopy) {
+    for (const std::string stamp : {"key1=459\n", "key1=0\n"}) {
         const std::string old = stamp + "key2=9000\nkey8_1_9=1\nkey13_4=1\n";
+        ErrorLines errors;
         restartWithStore(old);
         EXPECT_EQ(state().getBalance(), 0);
         EXPECT_FALSE(state().isLevelOpen(world, 9) || state().isShipUnlocked(shieldPaddle));
         EXPECT_THAT(folder.read(store), HasSubstr("key1=78\n"));
         EXPECT_EQ(folder.read("store.bad"), old);
+        EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("edition's stamp")));
+    }
+}
+
+TEST_F(GameStateStorageTest, AStampThatIsNoEditionsIsDamageAndTheProgressStays) {
+    const std::string progress = "key2=9000\nkey8_1_9=1\nkey13_4=1\n";
+    // A byte-order mark is no damage at all; a garbled or a lost stamp line is.
+    const std::pair<std::string, bool> stampsAndDamage[] = {
+        {"\xEF\xBB\xBFkey1=78\n", false}, {"key1=7?\n", true}, {"", true}};
+    for (const auto& [stamp, damaged] : stampsAndDamage) {
+        std::filesystem::remove(folder.path("store.bad"));
+        ErrorLines errors;
+        restartWithStore(stamp + progress);
+        EXPECT_EQ(state().getBalance(), 9000) << stamp;
+        EXPECT_TRUE(state().isLevelOpen(world, 9) && state().isShipUnlocked(shieldPaddle));
+        EXPECT_THAT(folder.read(store), HasSubstr("key1=78\n"));
+        EXPECT_EQ(folder.has("store.bad") ? folder.read("store.bad") : "none",
+                  damaged ? stamp + progress : "none");
+        EXPECT_THAT(errors.take(), AllOf(SizeIs(damaged ? 1 : 0), Each(Not(HasSubstr("edition")))));
     }
 }
 
@@ -81,6 +108,15 @@ TEST_F(GameStateStorageTest, ImpossibleStoredValuesReadAsPossibleOnes) {
     restartWithStore("key1=78\nkey7_1=-3\n");
     EXPECT_EQ(state().getLastLevelOpened(world), 1);
     EXPECT_TRUE(state().isLevelOpen(world, 1));
+}
+
+TEST_F(GameStateStorageTest, TheBasicPaddleIsOwnedWhateverTheStoreSays) {
+    for (const std::string line : {"", "key13_0=0\n", "key13_0=yes\n"}) {
+        restartWithStore("key1=78\n" + line);
+        EXPECT_TRUE(state().isShipUnlocked(basicPaddle)) << line;
+        // At 0 coins nothing is within reach, so the hint must not point at the paddle shop.
+        EXPECT_FALSE(state().shouldPaddlesMenuBeVisited()) << line;
+    }
 }
 
 TEST_F(GameStateStorageTest, SumsStopAtTheLargestInt) {
@@ -134,7 +170,7 @@ TEST_F(GameStateStorageTest, LevelsThatDoNotExistCannotBeWritten) {
         EXPECT_FALSE(state().setLevleScoreIsHightScore(otherWorld, level, 5));
     }
     EXPECT_EQ(folder.read(store), before);
-    EXPECT_THAT(before, testing::Not(HasSubstr("key5_2")));
+    EXPECT_THAT(before, Not(HasSubstr("key5_2")));
     EXPECT_EQ(state().getLastLevelOpened(2), 0);
 }
 
